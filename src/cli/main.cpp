@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::fputs("tocbatch: not yet built\n", stderr);
+    return 2;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The passes that find headings in the body text itself. They read the lines and append
+// items; none changes the lines.
+#include <string>
+
+#include "engine/toc_item.h"
+#include "store/lines.h"
+
+namespace toc {
+
+// The item's text lines, each behind one space, trimmed, upper-cased, runs of spaces
+// reduced (when longer than two characters).
+std::string NormalisedText(const TocItem& item);
+// No item within 20 lines already contains the candidate's normalised text, or is contained
+// in it.
+bool IsNewItem(const TocItems& items, const TocItem& candidate);
+
+void FindKindTitle(const Lines& lines, const Lines& kindTitles, TocItems& items);
+void FindAnnexHeadings(const Lines& lines, TocItems& items, bool& keepFirstItem);
+void FindTitleBlocks(const Lines& lines, TocItems& items);
+void FindCentredHeadings(const Lines& lines, TocItems& items);
+void FindArticles(const Lines& lines, TocItems& items);
+void SplitMultiHeadingItems(const Lines& lines, TocItems& items);
+
+}  // namespace toc

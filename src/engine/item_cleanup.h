@@ -1,0 +1,22 @@
+#pragma once
+// The passes that repair item text, place appendix items and remove repeated items. None
+// changes the body lines.
+#include "engine/toc_item.h"
+#include "store/lines.h"
+
+namespace toc {
+
+void CutArticleReferences(TocItems& items);
+void JoinHyphenatedLines(TocItems& items);
+void DropMarkerLines(TocItems& items);
+void BlankControlCharacters(TocItems& items);
+void SortItems(TocItems& items);  // by line, ascending
+void AddFullStopToKeywordHeadings(TocItems& items);
+void MergeItemText(TocItems& items);
+void DropBlankText(TocItems& items);
+void PlaceAnnexItems(const Lines& lines, TocItems& items);
+void TrimAnnexNumber(TocItems& items);
+void DropDuplicateTitle(const Lines& kindTitles, TocItems& items);
+void SpaceNumberRanges(TocItems& items);
+
+}  // namespace toc

@@ -1,0 +1,151 @@
+#include "engine/text.h"
+
+#include <array>
+
+namespace toc {
+namespace {
+
+struct CaseTables {
+    std::array<unsigned char, 256> upper{};
+    std::array<unsigned char, 256> lower{};
+    std::array<bool, 256> letter{};
+    constexpr void Pair(int small, int capital) {
+        upper[small] = static_cast<unsigned char>(capital);
+        lower[capital] = static_cast<unsigned char>(small);
+        letter[small] = letter[capital] = true;
+    }
+    constexpr CaseTables() {
+        for (int i = 0; i < 256; ++i) upper[i] = lower[i] = static_cast<unsigned char>(i);
+        for (int c = 'a'; c <= 'z'; ++c) Pair(c, c - 0x20);
+        for (int c = 0xE0; c <= 0xFF; ++c) Pair(c, c - 0x20);  // а..я / А..Я
+        // The other Cyrillic letters of code page 1251 (ё, ђ, ѓ, є, ѕ, і, ї, ј, љ, њ, ћ, ќ,
+        // ў, џ, ґ) and their capitals.
+        constexpr int kPairs[][2] = {{0xB8, 0xA8}, {0x90, 0x80}, {0x83, 0x81}, {0xBA, 0xAA},
+                                     {0xBE, 0xBD}, {0xB3, 0xB2}, {0xBF, 0xAF}, {0xBC, 0xA3},
+                                     {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0x9D, 0x8D},
+                                     {0xA2, 0xA1}, {0x9F, 0x8F}, {0xB4, 0xA5}};
+        for (const auto& p : kPairs) Pair(p[0], p[1]);
+    }
+};
+constexpr CaseTables kCase;
+
+unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
+
+}  // namespace
+
+char ToUpper1251(char c) { return static_cast<char>(kCase.upper[Byte(c)]); }
+char ToLower1251(char c) { return static_cast<char>(kCase.lower[Byte(c)]); }
+bool IsLetter1251(char c) { return kCase.letter[Byte(c)]; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+void UpperCaseInPlace(std::string& text) {
+    for (char& c : text) c = ToUpper1251(c);
+}
+void LowerCaseInPlace(std::string& text) {
+    for (char& c : text) c = ToLower1251(c);
+}
+std::string UpperCase(std::string_view text) {
+    std::string out(text);
+    UpperCaseInPlace(out);
+    return out;
+}
+std::string LowerCase(std::string_view text) {
+    std::string out(text);
+    LowerCaseInPlace(out);
+    return out;
+}
+
+bool IsTrimSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::string TrimLeft(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && IsTrimSpace(text[i])) ++i;
+    return std::string(text.substr(i));
+}
+
+std::string TrimRight(std::string_view text) {
+    std::size_t n = text.size();
+    while (n > 0 && IsTrimSpace(text[n - 1])) --n;
+    return std::string(text.substr(0, n));
+}
+
+std::string Trim(std::string_view text) {
+    std::size_t n = text.size();
+    while (n > 0 && IsTrimSpace(text[n - 1])) --n;
+    std::size_t i = 0;
+    while (i < n && IsTrimSpace(text[i])) ++i;
+    return std::string(text.substr(i, n - i));
+}
+
+std::string TrimSpaces(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+bool IsBlankLine(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
+
+bool BeginsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
+bool EndsWith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+std::string CollapseSpaces(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+        out += c;
+    }
+    return out;
+}
+
+std::vector<WordPosition> WordsWithPositions(std::string_view line) {
+    std::vector<WordPosition> words;
+    std::size_t i = 0;
+    while (i < line.size() && line[i] == ' ') ++i;
+    while (true) {
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ') ++i;
+        words.push_back({start, i});
+        if (i == line.size()) break;
+        while (i < line.size() && line[i] == ' ') ++i;
+    }
+    return words;
+}
+
+std::vector<std::string> Words(std::string_view line) {
+    std::vector<std::string> words;
+    for (const WordPosition& w : WordsWithPositions(line))
+        words.emplace_back(line.substr(w.start, w.end - w.start));
+    return words;
+}
+
+Lines SplitAtLineFeeds(std::string_view text) {
+    Lines lines;
+    std::size_t start = 0;
+    for (std::size_t lf; (lf = text.find('\n', start)) != std::string_view::npos; start = lf + 1)
+        lines.emplace_back(text.substr(start, lf - start));
+    if (start < text.size()) lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+namespace {
+std::string Join(const Lines& lines, char separator) {
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) out += separator;
+        out += lines[i];
+    }
+    return out;
+}
+}  // namespace
+
+std::string JoinWithLineFeeds(const Lines& lines) { return Join(lines, '\n'); }
+std::string JoinWithSpaces(const Lines& lines) { return Join(lines, ' '); }
+
+}  // namespace toc

@@ -1,0 +1,106 @@
+#include "engine/toc_recognizer.h"
+
+#include "engine/heading_recognizers.h"
+#include "engine/item_cleanup.h"
+#include "engine/toc_extraction.h"
+#include "engine/write_toc.h"
+
+namespace toc {
+namespace {
+
+EngineHost& NullHost() {
+    static EngineHost host;
+    return host;
+}
+
+struct PassContext {
+    Lines& lines;
+    TocRecognizer& recognizer;
+    EngineHost& host;
+};
+
+struct Pass {
+    const char* name;
+    void (*run)(PassContext&);
+    bool inScan;  // Tocscan's variant runs it too
+};
+
+// The pipeline, in the order the passes must run. Only the first and the last change the
+// lines; every other pass reads them and works on the items.
+constexpr Pass kPasses[] = {
+    {"ExtractTocBlocks", [](PassContext& c) { ExtractTocBlocks(c.lines, c.recognizer.items); },
+     false},
+    {"CutArticleReferences", [](PassContext& c) { CutArticleReferences(c.recognizer.items); },
+     false},
+    {"JoinHyphenatedLines", [](PassContext& c) { JoinHyphenatedLines(c.recognizer.items); }, true},
+    {"FindKindTitle",
+     [](PassContext& c) { FindKindTitle(c.lines, c.recognizer.kindTitles, c.recognizer.items); },
+     true},
+    {"FindAnnexHeadings",
+     [](PassContext& c) {
+         FindAnnexHeadings(c.lines, c.recognizer.items, c.recognizer.keepFirstItem);
+     },
+     true},
+    {"FindTitleBlocks", [](PassContext& c) { FindTitleBlocks(c.lines, c.recognizer.items); }, true},
+    {"FindCentredHeadings", [](PassContext& c) { FindCentredHeadings(c.lines, c.recognizer.items); },
+     true},
+    {"FindArticles", [](PassContext& c) { FindArticles(c.lines, c.recognizer.items); }, true},
+    {"SplitMultiHeadingItems",
+     [](PassContext& c) { SplitMultiHeadingItems(c.lines, c.recognizer.items); }, true},
+    {"DropMarkerLines", [](PassContext& c) { DropMarkerLines(c.recognizer.items); }, true},
+    {"BlankControlCharacters", [](PassContext& c) { BlankControlCharacters(c.recognizer.items); },
+     true},
+    {"SortItems", [](PassContext& c) { SortItems(c.recognizer.items); }, true},
+    {"AddFullStopToKeywordHeadings",
+     [](PassContext& c) { AddFullStopToKeywordHeadings(c.recognizer.items); }, true},
+    {"MergeItemText", [](PassContext& c) { MergeItemText(c.recognizer.items); }, true},
+    {"DropBlankText", [](PassContext& c) { DropBlankText(c.recognizer.items); }, true},
+    {"PlaceAnnexItems", [](PassContext& c) { PlaceAnnexItems(c.lines, c.recognizer.items); }, true},
+    {"TrimAnnexNumber", [](PassContext& c) { TrimAnnexNumber(c.recognizer.items); }, false},
+    {"DropDuplicateTitle",
+     [](PassContext& c) { DropDuplicateTitle(c.recognizer.kindTitles, c.recognizer.items); },
+     true},
+    {"SpaceNumberRanges", [](PassContext& c) { SpaceNumberRanges(c.recognizer.items); }, false},
+    {"WriteToc",
+     [](PassContext& c) {
+         TocRecognizer& r = c.recognizer;
+         WriteToc({c.lines, r.items, r.keepFirstItem, r.upperWords,
+                   r.variant == EngineVariant::Convert, &c.host});
+     },
+     true},
+};
+
+}  // namespace
+
+void TocProcessorBase::LayOutItems() { toc::LayOutItems(items); }
+
+TocRecognizer::TocRecognizer(const CUpperCaseWordsDict& upperWords,
+                             const DocumentKindDictionary& kinds, EngineVariant variant,
+                             EngineHost* host)
+    : TocProcessorBase(upperWords),
+      kindTitles(kinds.kinds),
+      variant(variant),
+      host_(host ? *host : NullHost()) {}
+
+void TocRecognizer::Run(Lines& lines) {
+    host_.Pump();
+    if (lines.empty()) return;
+    items.clear();
+    if (HasNewFormToc(lines)) {
+        if (variant == EngineVariant::Convert)
+            host_.ShowError(
+                "Документ содержит оглавление формата Лексиум 9.0!\n"
+                "Конвертация документа невозможна.");
+        return;
+    }
+    PassContext context{lines, *this, host_};
+    bool first = true;
+    for (const Pass& pass : kPasses) {
+        if (variant == EngineVariant::Scan && !pass.inScan) continue;
+        if (!first) host_.Pump();
+        first = false;
+        pass.run(context);
+    }
+}
+
+}  // namespace toc

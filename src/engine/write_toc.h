@@ -1,0 +1,38 @@
+#pragma once
+// The output stage: levels, layout, case, and the new-form blocks written into the lines.
+#include <string>
+#include <string_view>
+
+#include "engine/engine_host.h"
+#include "engine/toc_item.h"
+#include "engine/upper_case_words_dict.h"
+#include "store/lines.h"
+
+namespace toc {
+
+struct WriteTocInput {
+    Lines& lines;
+    TocItems& items;
+    bool& keepFirstItem;
+    const CUpperCaseWordsDict& upperWords;
+    bool layOut = true;  // false in the scan: no FormNumberHeadings, LayOutItems, AdjustCase
+    EngineHost* host = nullptr;
+};
+
+void WriteToc(WriteTocInput in);
+
+void AssignLevels(TocItems& items);
+void ShiftAfterIntroduction(const Lines& lines, TocItems& items);
+// Drops a leading title (kind 0 or 1) unless keepFirstItem; returns nothing.
+void DropLeadingTitle(TocItems& items, bool keepFirstItem);
+void FormNumberHeadings(TocItem& item);
+void LayOutItems(TocItems& items);
+void LayOutItem(TocItem& item);
+std::string Justify(std::string_view text, std::size_t width);
+void AlignNumbers(TocItem& item, std::size_t column);
+void CapitaliseKeyword(TocItem& item);
+void AdjustCase(TocItems& items, const CUpperCaseWordsDict& upperWords);
+// Inserts one "ОГЛ" .. "КОН" block per item in front of its line, in one sweep.
+void WriteBack(Lines& lines, const TocItems& items);
+
+}  // namespace toc

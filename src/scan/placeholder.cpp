@@ -1,0 +1,1 @@
+// The scan lands here.

@@ -1,0 +1,1 @@
+// The settings archive lands here.
