@@ -14,7 +14,9 @@ TEST(CodePage, ConversionIsABijectionThatKeepsControlBytes) {
     for (int b = 0; b < 256; ++b) {
         const char c = static_cast<char>(b);
         const char converted = Cp866To1251(c);
-        if (b < 0x80) EXPECT_EQ(converted, c) << b;
+        if (b < 0x80) {
+            EXPECT_EQ(converted, c) << b;
+        }
         EXPECT_EQ(Cp1251To866(converted), c) << b;
         seen.insert(static_cast<unsigned char>(converted));
     }
