@@ -1,0 +1,85 @@
+#include "store/file_ops.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace toc {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool SameFile(const std::string& source, const std::string& target) {
+    if (source == target)
+        return true;
+    struct stat a {
+    }, b{};
+    if (stat(source.c_str(), &a) != 0 || stat(target.c_str(), &b) != 0)
+        return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A name for a file that is built beside target and then renamed over it.
+std::string TemporaryBeside(const std::string& target) {
+    static std::atomic<unsigned> counter{0};
+    const fs::path folder = fs::path(target).parent_path();
+    const std::string name =
+        ".tocmove-" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1));
+    return (folder.empty() ? fs::path(name) : folder / name).string();
+}
+
+bool RenameOrDiscard(const std::string& temporary, const std::string& target) {
+    if (std::rename(temporary.c_str(), target.c_str()) == 0)
+        return true;
+    std::remove(temporary.c_str());
+    return false;
+}
+
+bool CopyBeside(const std::string& source, const std::string& target) {
+    const std::string temporary = TemporaryBeside(target);
+    std::error_code error;
+    if (!fs::copy_file(source, temporary, error)) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return RenameOrDiscard(temporary, target);
+}
+
+}  // namespace
+
+std::string MakeBackupName(const std::string& path) {
+    if (path.find(".rla") == std::string::npos)
+        return path + ".bak";
+    return path.substr(0, path.size() - 3) + "bak";
+}
+
+bool MoveFileReplacing(const std::string& source, const std::string& target) {
+    if (SameFile(source, target))
+        return access(source.c_str(), F_OK) == 0;
+    if (std::rename(source.c_str(), target.c_str()) == 0)
+        return true;
+    if (errno != EXDEV)
+        return false;
+    if (!CopyBeside(source, target))
+        return false;
+    std::remove(source.c_str());
+    return true;
+}
+
+bool CopyFileReplacing(const std::string& source, const std::string& target) {
+    if (SameFile(source, target))
+        return access(source.c_str(), F_OK) == 0;
+    const std::string temporary = TemporaryBeside(target);
+    // Following a symbolic link, so that the backup holds the document and not the link.
+    if (linkat(AT_FDCWD, source.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return RenameOrDiscard(temporary, target);
+    return CopyBeside(source, target);
+}
+
+}  // namespace toc

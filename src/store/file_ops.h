@@ -1,0 +1,22 @@
+#pragma once
+// File operations on whole documents: the backup name, moving a document, and keeping a
+// backup copy of it.
+#include <string>
+
+namespace toc {
+
+// The backup of a document: when ".rla" (exactly this case) occurs anywhere in the path,
+// the last three characters become "bak"; otherwise ".bak" is appended.
+std::string MakeBackupName(const std::string& path);
+
+// Moves source to target, replacing an existing target in one step, so the target is never
+// lost before the move has succeeded. Moving a file onto itself succeeds and does nothing.
+// Across file systems the file is copied beside the target, renamed over it, and the source
+// removed.
+bool MoveFileReplacing(const std::string& source, const std::string& target);
+
+// Makes target a copy of source's current content, replacing an existing target in one
+// step: a hard link where the file system allows one, a copy otherwise. Source is untouched.
+bool CopyFileReplacing(const std::string& source, const std::string& target);
+
+}  // namespace toc
