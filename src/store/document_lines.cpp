@@ -1,0 +1,217 @@
+#include "store/document_lines.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <string_view>
+
+#include "store/box_char_map.h"
+#include "store/code_page.h"
+#include "store/cp1251_literal.h"
+#include "store/date_field.h"
+#include "store/file_ops.h"
+#include "store/remove_toc_blocks.h"
+
+namespace toc {
+namespace {
+
+constexpr std::string_view kTextField = "$18  Текст документа"_cp;
+constexpr std::string_view kChangeDateField = "$100  Дата ввода/изменения"_cp;
+constexpr std::string_view kTextDateField = "$101  Дата ввода текста"_cp;
+
+using ByteTable = std::array<char, 256>;
+
+template <typename ByteMap>
+ByteTable MakeTable(ByteMap map) {
+    ByteTable table{};
+    for (int b = 0; b < 256; ++b) table[b] = map(static_cast<char>(b));
+    return table;
+}
+
+char BoxCharToCode(char c) {
+    std::string byte(1, c);
+    MapBoxCharsToCodes(byte);
+    return byte[0];
+}
+
+char CodeToBoxChar(char c) {
+    std::string byte(1, c);
+    MapCodesToBoxChars(byte);
+    return byte[0];
+}
+
+// Body bytes are box-mapped before the code-page conversion on reading and after it on
+// writing; one table per direction does both steps at once.
+const ByteTable kBodyRead = MakeTable([](char c) { return Cp866To1251(BoxCharToCode(c)); });
+const ByteTable kBodyWrite = MakeTable([](char c) { return CodeToBoxChar(Cp1251To866(c)); });
+const ByteTable kHeaderWrite = MakeTable(Cp1251To866);
+
+void Translate(std::string& text, const ByteTable& table) {
+    for (char& c : text) c = table[static_cast<unsigned char>(c)];
+}
+
+void AppendTranslated(std::string& out, const std::string& line, const ByteTable& table) {
+    for (const char c : line) out.push_back(table[static_cast<unsigned char>(c)]);
+}
+
+// Reads the whole file at once. On a read error the bytes read so far stay in bytes.
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    std::size_t capacity = 1 << 16;
+    if (fstat(fd, &info) == 0 && info.st_size > 0)
+        capacity = static_cast<std::size_t>(info.st_size) + 1;
+    bytes.resize(capacity);
+    std::size_t size = 0;
+    bool ok = true;
+    for (;;) {
+        if (size == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const ssize_t n = read(fd, bytes.data() + size, bytes.size() - size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        size += static_cast<std::size_t>(n);
+    }
+    close(fd);
+    bytes.resize(size);
+    return ok;
+}
+
+}  // namespace
+
+bool DocumentLines::Load(const std::string& filePath) {
+    header.clear();
+    body.clear();
+    textWithoutToc.clear();
+    path = filePath;
+    changeDateUpdated = false;
+    textDateUpdated = false;
+
+    std::string bytes;
+    const bool complete = ReadWholeFile(filePath, bytes);
+    std::string_view text(bytes);
+    // The end-of-file byte ends the text; a broken read keeps only its whole lines.
+    text = text.substr(0, text.find('\x1A'));
+    if (!complete)
+        text = text.substr(0, text.rfind('\n') + 1);
+
+    bool inHeader = true;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t lineFeed = text.find('\n', pos);
+        std::size_t end = lineFeed == std::string_view::npos ? text.size() : lineFeed;
+        const std::size_t next = lineFeed == std::string_view::npos ? text.size() : end + 1;
+        if (lineFeed != std::string_view::npos && end > pos && text[end - 1] == '\r')
+            --end;
+        std::string line(text.substr(pos, end - pos));
+        pos = next;
+        if (inHeader) {
+            ConvertCp866To1251(line);
+            inHeader = line != kTextField;
+            header.push_back(std::move(line));
+            continue;
+        }
+        Translate(line, kBodyRead);
+        body.push_back(std::move(line));
+    }
+    if (!complete)
+        return false;
+
+    textWithoutToc.reserve(body.size());
+    TocBlockFilter filter;
+    for (const std::string& line : body)
+        if (filter.Keeps(line))
+            textWithoutToc.push_back(line);
+    return true;
+}
+
+std::string DocumentLines::FileBytes() const {
+    std::size_t size = 0;
+    for (const std::string& line : header) size += line.size() + 2;
+    for (const std::string& line : body) size += line.size() + 2;
+    std::string out;
+    out.reserve(size);
+    for (const std::string& line : header) {
+        AppendTranslated(out, line, kHeaderWrite);
+        out += "\r\n";
+    }
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        AppendTranslated(out, body[i], kBodyWrite);
+        if (i + 1 < body.size())
+            out += "\r\n";
+    }
+    return out;
+}
+
+bool DocumentLines::Save(bool makeBackup) {
+    if (makeBackup) {
+        const std::string backupName = MakeBackupName(path);
+        if (!CopyFileReplacing(path, backupName))
+            reporter_->ShowError("Ошибка создания резервного файла " + backupName + "!",
+                                 MessageIcon::Error);
+    }
+    UpdateDateFields();
+    std::string error;
+    if (!WriteFileAtomically(path, FileBytes(), error, writeFaults_)) {
+        reporter_->ShowError("Ошибка сохранения файла " + path + "!", MessageIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+void DocumentLines::UpdateDateFields() {
+    int dateFieldsMet = 0;
+    for (std::size_t i = 0; i < header.size() && dateFieldsMet < 2; ++i) {
+        const std::string_view line = header[i];
+        if (line.starts_with(kChangeDateField)) {
+            ++dateFieldsMet;
+            if (changeDateUpdated)
+                continue;
+            changeDateUpdated = true;
+            if (!UpdateDateValue(i))
+                return;
+        } else if (line.starts_with(kTextDateField)) {
+            ++dateFieldsMet;
+            if (textDateUpdated)
+                continue;
+            // A change of the TOC blocks alone leaves the text date for a later save.
+            if (SameTextOutsideTocBlocks(body, textWithoutToc))
+                continue;
+            textDateUpdated = true;
+            if (!UpdateDateValue(i))
+                return;
+        }
+    }
+}
+
+// Returns false when the value is no date, which ends the whole date update.
+bool DocumentLines::UpdateDateValue(std::size_t fieldLine) {
+    if (fieldLine + 1 >= header.size())
+        return true;
+    std::string& value = header[fieldLine + 1];
+    const auto stored = ReadDateValue(value);
+    if (!stored)
+        return false;
+    value = FormatDateValue(NextDateValue(*stored, clock_->Today()));
+    return true;
+}
+
+void DocumentLines::Clear() {
+    header.clear();
+    body.clear();
+    textWithoutToc.clear();
+    path.clear();
+    changeDateUpdated = true;
+    textDateUpdated = true;
+}
+
+}  // namespace toc

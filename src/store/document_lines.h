@@ -1,0 +1,53 @@
+#pragma once
+// One loaded source document: the header fields, the document text, and what is needed to
+// write it back with its date fields moved on.
+#include <string>
+
+#include "store/atomic_file.h"
+#include "store/clock.h"
+#include "store/error_reporter.h"
+#include "store/lines.h"
+
+namespace toc {
+
+class DocumentLines {
+public:
+    // Save reports its failures to reporter and takes today's date from clock; both must
+    // outlive the document.
+    DocumentLines(ErrorReporter& reporter, const Clock& clock)
+        : reporter_(&reporter), clock_(&clock) {}
+
+    // Replaces the whole document with the file at path. Returns false when the file cannot
+    // be opened or read; the document then keeps the path and the lines read so far.
+    bool Load(const std::string& path);
+
+    // Writes the document to path, after an optional backup of the previous file and the
+    // date update. The previous file stays intact unless the write succeeds. Returns whether
+    // the file was written; failures are reported.
+    bool Save(bool makeBackup);
+
+    // Moves the "$100" and "$101" date values on, each at most once per load.
+    void UpdateDateFields();
+
+    void Clear();
+
+    // Tests make the write fail on purpose.
+    void SetWriteFaults(const WriteFaults& faults) { writeFaults_ = faults; }
+
+    Lines header;          // up to and including the "$18" line
+    Lines body;            // box-drawing characters held as their in-memory codes
+    Lines textWithoutToc;  // the body as loaded, without its TOC blocks
+    std::string path;
+    bool changeDateUpdated = true;
+    bool textDateUpdated = true;
+
+private:
+    bool UpdateDateValue(std::size_t fieldLine);
+    std::string FileBytes() const;
+
+    ErrorReporter* reporter_;
+    const Clock* clock_;
+    WriteFaults writeFaults_;
+};
+
+}  // namespace toc
