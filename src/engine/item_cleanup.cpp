@@ -1,17 +1,23 @@
+// The clean-up passes that work on the item list as a whole. The per-item text repairs,
+// the text merge, the placement of appendix items and the title de-duplication live in
+// files of their own.
 #include "engine/item_cleanup.h"
 
+#include <algorithm>
+
+#include "engine/text.h"
+
 namespace toc {
-// Placeholder until the clean-up passes land.
-void CutArticleReferences(TocItems&) {}
-void JoinHyphenatedLines(TocItems&) {}
-void DropMarkerLines(TocItems&) {}
-void BlankControlCharacters(TocItems&) {}
-void SortItems(TocItems&) {}
-void AddFullStopToKeywordHeadings(TocItems&) {}
-void MergeItemText(TocItems&) {}
-void DropBlankText(TocItems&) {}
-void PlaceAnnexItems(const Lines&, TocItems&) {}
-void TrimAnnexNumber(TocItems&) {}
-void DropDuplicateTitle(const Lines&, TocItems&) {}
-void SpaceNumberRanges(TocItems&) {}
+
+void SortItems(TocItems& items) {
+    // Stable, so that items on the same line keep the order in which they were found.
+    std::ranges::stable_sort(items, {}, &TocItem::line);
+}
+
+void DropBlankText(TocItems& items) {
+    for (TocItem& item : items)
+        std::erase_if(item.text, [](const std::string& line) { return IsBlankLine(line); });
+    std::erase_if(items, [](const TocItem& item) { return item.text.empty(); });
+}
+
 }  // namespace toc

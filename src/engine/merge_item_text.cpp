@@ -1,0 +1,177 @@
+// Reduces every item to one text line, then removes the items that merely echo an appendix
+// or table heading just above them, and the items that repeat their predecessor.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/item_cleanup.h"
+#include "engine/text.h"
+#include "store/cp1251_literal.h"
+
+namespace toc {
+namespace {
+
+// An echo stands at most this many body lines away from the heading it repeats.
+constexpr std::int64_t kEchoDistance = 30;
+
+// Every " - " becomes "-", scanning left to right without overlaps.
+std::string JoinDashes(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, 3, " - ") == 0) {
+            out += '-';
+            i += 3;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+std::string OneLine(const Lines& text) {
+    std::string joined = JoinWithLineFeeds(text);
+    std::ranges::replace(joined, '\n', ' ');
+    return JoinDashes(CollapseSpaces(Trim(joined)));
+}
+
+// The words of an item's single text line, as views into it.
+class ItemWords {
+public:
+    explicit ItemWords(std::string_view line) : line_(line), words_(WordsWithPositions(line)) {}
+
+    std::string_view Line() const { return line_; }
+    std::size_t Count() const { return words_.size(); }
+    std::string_view Word(std::size_t i) const {
+        return line_.substr(words_[i].start, words_[i].end - words_[i].start);
+    }
+
+private:
+    std::string_view line_;
+    std::vector<WordPosition> words_;
+};
+
+// The words of a from index fromA on equal those of b from index fromB on; the caller has
+// made sure that both tails have the same length.
+bool TailsEqual(const ItemWords& a, std::size_t fromA, const ItemWords& b, std::size_t fromB) {
+    for (std::size_t i = 0; fromA + i < a.Count(); ++i)
+        if (a.Word(fromA + i) != b.Word(fromB + i))
+            return false;
+    return true;
+}
+
+bool SameWordsIgnoringCase(const ItemWords& a, const ItemWords& b) {
+    if (a.Count() != b.Count())
+        return false;
+    for (std::size_t i = 0; i < a.Count(); ++i) {
+        const std::string_view x = a.Word(i), y = b.Word(i);
+        if (!std::ranges::equal(x, y, {}, ToUpper1251, ToUpper1251))
+            return false;
+    }
+    return true;
+}
+
+// What an appendix or table heading A says about the later items it may be echoed by.
+struct EchoSource {
+    const ItemWords& words;
+    bool hasKeyword;          // the line contains the keyword
+    bool hasKeywordAndSpace;  // ... followed by a space
+    bool hasNumberSign;       // the line contains " N "
+
+    EchoSource(const ItemWords& words, std::string_view keyword, std::string_view keywordSpace)
+        : words(words),
+          hasKeyword(Contains(words.Line(), keyword)),
+          hasKeywordAndSpace(Contains(words.Line(), keywordSpace)),
+          hasNumberSign(Contains(words.Line(), " N ")) {}
+
+    // B repeats A without A's leading keyword, number sign or number, or repeats it whole.
+    bool IsEchoedBy(const ItemWords& b) const {
+        const std::size_t na = words.Count(), nb = b.Count();
+        if (na == nb + 1 && hasKeyword && TailsEqual(words, 1, b, 0))
+            return true;
+        if (na == nb + 2 && hasKeywordAndSpace && TailsEqual(words, 2, b, 0))
+            return true;
+        if (na == nb + 1 && hasKeyword && hasNumberSign && TailsEqual(words, 2, b, 1))
+            return true;
+        if (na == nb + 3 && hasKeyword && hasNumberSign && TailsEqual(words, 3, b, 0))
+            return true;
+        return na == nb && TailsEqual(words, 0, b, 0);
+    }
+};
+
+std::int64_t Distance(const TocItem& a, const TocItem& b) {
+    return std::int64_t{b.line} - std::int64_t{a.line};
+}
+
+// Marks, for each item A, the first later item within the echo distance that echoes it.
+// On a list sorted by line the walk stops at the first item beyond the distance; the items
+// after it are farther still.
+void MarkEchoes(const TocItems& items, const std::vector<ItemWords>& words,
+                std::string_view keyword, std::vector<char>& removed) {
+    const std::string keywordSpace = std::string(keyword) + ' ';
+    const bool sorted = std::ranges::is_sorted(items, {}, &TocItem::line);
+    for (std::size_t a = 0; a < items.size(); ++a) {
+        if (removed[a])
+            continue;
+        const EchoSource source(words[a], keyword, keywordSpace);
+        for (std::size_t b = a + 1; b < items.size(); ++b) {
+            if (removed[b])
+                continue;
+            const std::int64_t distance = Distance(items[a], items[b]);
+            if (sorted && distance > kEchoDistance)
+                break;
+            if (distance > kEchoDistance || distance < -kEchoDistance)
+                continue;
+            if (!source.IsEchoedBy(words[b]))
+                continue;
+            removed[b] = 1;
+            break;
+        }
+    }
+}
+
+// A run of items with the same words, letter case aside, keeps only its first.
+void MarkRepeats(const std::vector<ItemWords>& words, std::vector<char>& removed) {
+    std::size_t kept = words.size();
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (removed[i])
+            continue;
+        if (kept != words.size() && SameWordsIgnoringCase(words[kept], words[i])) {
+            removed[i] = 1;
+            continue;
+        }
+        kept = i;
+    }
+}
+
+void RemoveMarked(TocItems& items, const std::vector<char>& removed) {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (removed[i])
+            continue;
+        if (out != i)
+            items[out] = std::move(items[i]);
+        ++out;
+    }
+    items.resize(out);
+}
+
+}  // namespace
+
+void MergeItemText(TocItems& items) {
+    for (TocItem& item : items) item.text = Lines{OneLine(item.text)};
+
+    std::vector<ItemWords> words;
+    words.reserve(items.size());
+    for (const TocItem& item : items) words.emplace_back(item.text.front());
+
+    std::vector<char> removed(items.size(), 0);
+    MarkEchoes(items, words, "Приложение"_cp, removed);
+    MarkEchoes(items, words, "Таблица"_cp, removed);
+    MarkRepeats(words, removed);
+    RemoveMarked(items, removed);
+}
+
+}  // namespace toc
