@@ -1,7 +1,67 @@
 #include "engine/toc_extraction.h"
 
+#include <iterator>
+
+#include "engine/heading_classifier.h"
+#include "store/marker_line.h"
+
 namespace toc {
-// Placeholder until the extraction lands.
-bool HasNewFormToc(const Lines&) { return false; }
-void ExtractTocBlocks(Lines&, TocItems&) {}
+
+bool HasNewFormToc(const Lines& lines) {
+    const std::size_t n = lines.size();
+    std::size_t i = 0;
+    while (i < n) {
+        if (!BeginsWithMarker(lines[i], Marker::TocOpen)) {
+            ++i;
+            continue;
+        }
+        std::size_t next = i + 1;
+        while (next < n && BeginsWithMarker(lines[next], Marker::TocClose)) ++next;
+        if (next < n && !lines[next].empty() && lines[next][0] == '*')
+            return true;
+        // The lines skipped were "КОН" lines; the scan goes on with the one that ended the run.
+        i = next;
+    }
+    return false;
+}
+
+// Removing each block where it stands would shift the rest of the document once per block, so
+// the kept lines are moved down in one sweep instead. An item's line is then the index the
+// block had once the earlier blocks were gone: the number of lines kept so far.
+void ExtractTocBlocks(Lines& lines, TocItems& items) {
+    const std::size_t n = lines.size();
+    std::size_t kept = 0;
+    const auto keep = [&](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k, ++kept)
+            if (kept != k)
+                lines[kept] = std::move(lines[k]);
+    };
+    std::size_t i = 0;
+    while (i < n) {
+        if (!BeginsWithMarker(lines[i], Marker::TocOpen)) {
+            keep(i, i + 1);
+            ++i;
+            continue;
+        }
+        std::size_t close = i + 1;
+        while (close < n && !BeginsWithMarker(lines[close], Marker::TocClose)) ++close;
+        if (close == n) {  // an unclosed block stays in the text
+            keep(i, n);
+            break;
+        }
+        if (close == i + 1) {  // so does an empty one
+            keep(i, close + 1);
+        } else {
+            TocItem item;
+            item.line = static_cast<std::int32_t>(kept);
+            item.text.assign(std::make_move_iterator(lines.begin() + i + 1),
+                             std::make_move_iterator(lines.begin() + close));
+            item.kind = ClassifyBlock(item.text);
+            items.push_back(std::move(item));
+        }
+        i = close + 1;
+    }
+    lines.resize(kept);
+}
+
 }  // namespace toc
