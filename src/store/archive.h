@@ -41,10 +41,16 @@ public:
     std::string ReadString();
 
     std::size_t remaining() const { return bytes_.size() - pos_; }
+    // How many elements of at least minBytesEach bytes the rest of the archive can hold at
+    // most: the room to reserve for a stored count that may be bogus.
+    std::size_t CappedCount(std::uint32_t count, std::size_t minBytesEach) const;
 
 private:
     std::string_view Take(std::size_t count);
-    std::uint32_t ReadLength();
+    std::uint16_t ReadUInt16();
+    std::uint32_t ReadUInt32();
+    // The length behind a prefix; wide is set when the UTF-16 marker preceded it.
+    std::uint32_t ReadLength(bool& wide);
 
     std::string_view bytes_;
     std::size_t pos_ = 0;
