@@ -1,6 +1,345 @@
+// tocbatch convert: what Tocvert does when it opens a document and saves it the first time,
+// over many documents at once.
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <system_error>
+#include <thread>
+
+#include "cli/cli_common.h"
 #include "cli/commands.h"
+#include "engine/toc_recognizer.h"
+#include "store/clock.h"
+#include "store/document_lines.h"
 
 namespace toc::cli {
-// Placeholder until the convert command lands.
-void AddConvertCommand(CLI::App& app, int&) { app.add_subcommand("convert", "Convert documents"); }
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ConvertOptions {
+    InputOptions input;
+    std::string outputDir;
+    bool toStdout = false;
+    bool noBackup = false;
+    bool noDates = false;
+};
+
+enum class Outcome { Converted, Refused, Failed };
+
+struct DocumentResult {
+    Outcome outcome = Outcome::Failed;
+    std::vector<std::string> messages;  // UTF-8, printed in document order
+    std::string fileBytes;              // --stdout: what a save would have written
+};
+
+// Where one document goes.
+struct Job {
+    std::string source;
+    std::string target;     // empty: the source itself
+    std::string duplicate;  // a message when the document must not be written
+};
+
+// The engine's one message is its refusal of a document already in the new form.
+class RefusalHost final : public EngineHost {
+public:
+    void ShowError(const std::string& text) override { refusal = text; }
+    std::string refusal;
+};
+
+std::string OneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+std::string ReadFailureReason(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::error_code(errno, std::generic_category()).message();
+    close(fd);
+    return "read error";
+}
+
+// A private folder for --stdout: the document is saved there exactly as a save would write
+// it, read back and removed, so that no file of the user is touched.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/tocbatch.XXXXXX";
+        if (mkdtemp(pattern.data()) != nullptr)
+            path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path_.empty())
+            fs::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+bool ReadFileBytes(const std::string& path, std::string& bytes) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return !file.bad();
+}
+
+class DocumentConverter {
+public:
+    DocumentConverter(const ConvertOptions& options, const Dictionaries& dictionaries,
+                      const Clock& clock)
+        : options_(options), dictionaries_(dictionaries), clock_(clock) {}
+
+    DocumentResult Convert(const Job& job) const {
+        DocumentResult result;
+        if (!job.duplicate.empty()) {
+            result.messages.push_back(job.duplicate);
+            return result;
+        }
+        RecordingReporter storeMessages;
+        DocumentLines document(storeMessages, clock_);
+        if (!document.Load(job.source)) {
+            result.messages.push_back(job.source +
+                                      ": cannot read: " + ReadFailureReason(job.source));
+            return result;
+        }
+        Lines lines = document.body;
+        RefusalHost host;
+        TocRecognizer recognizer(dictionaries_.upperWords, dictionaries_.kinds,
+                                 EngineVariant::Convert, &host);
+        recognizer.Run(lines);
+        if (!host.refusal.empty()) {
+            result.outcome = Outcome::Refused;
+            result.messages.push_back(job.source + ": " + OneLine(host.refusal));
+            return result;
+        }
+        document.body = std::move(lines);
+        if (options_.noDates) {
+            // Both fields count as already moved on for this load.
+            document.changeDateUpdated = true;
+            document.textDateUpdated = true;
+        }
+        const bool written =
+            options_.toStdout ? SaveToBytes(document, result) : SaveToFile(document, job, result);
+        for (const auto& [text, icon] : storeMessages.messages) result.messages.push_back(text);
+        // A backup that could not be made counts as a failure even though the document was
+        // written: the caller asked for it.
+        result.outcome =
+            written && storeMessages.messages.empty() ? Outcome::Converted : Outcome::Failed;
+        return result;
+    }
+
+private:
+    bool SaveToFile(DocumentLines& document, const Job& job, DocumentResult&) const {
+        if (job.target.empty())
+            return document.Save(!options_.noBackup);
+        document.path = job.target;
+        std::error_code error;
+        const bool targetExists = fs::exists(job.target, error);
+        return document.Save(!options_.noBackup && targetExists);
+    }
+
+    bool SaveToBytes(DocumentLines& document, DocumentResult& result) const {
+        ScratchFolder scratch;
+        if (scratch.path().empty()) {
+            result.messages.push_back("cannot create a temporary folder");
+            return false;
+        }
+        document.path = scratch.path() + "/" + fs::path(document.path).filename().string();
+        if (!document.Save(false))
+            return false;
+        if (ReadFileBytes(document.path, result.fileBytes))
+            return true;
+        result.messages.push_back(document.path + ": cannot read back the converted document");
+        return false;
+    }
+
+    const ConvertOptions& options_;
+    const Dictionaries& dictionaries_;
+    const Clock& clock_;
+};
+
+// One job per distinct document. The same file named twice is converted once; two sources
+// of the same name would overwrite each other in the output folder, so the later ones fail.
+std::vector<Job> PlanJobs(const std::vector<std::string>& files, const std::string& outputDir) {
+    std::vector<Job> jobs;
+    std::set<std::string> seen;
+    std::map<std::string, std::string> targets;  // output name -> its source
+    for (const std::string& file : files) {
+        std::error_code error;
+        const fs::path canonical = fs::weakly_canonical(file, error);
+        if (!seen.insert(error ? file : canonical.string()).second)
+            continue;
+        Job job{file, {}, {}};
+        if (!outputDir.empty()) {
+            job.target = (fs::path(outputDir) / fs::path(file).filename()).string();
+            const auto [it, fresh] = targets.emplace(job.target, file);
+            if (!fresh)
+                job.duplicate =
+                    file + ": not written, " + it->second + " goes to " + job.target + " already";
+        }
+        jobs.push_back(std::move(job));
+    }
+    return jobs;
+}
+
+// Converts the documents on worker threads and hands the results to deliver in job order.
+template <typename Deliver>
+void ConvertAll(const std::vector<Job>& jobs, unsigned threadCount,
+                const DocumentConverter& converter, Deliver deliver) {
+    if (threadCount <= 1) {
+        for (std::size_t i = 0; i < jobs.size(); ++i) deliver(i, converter.Convert(jobs[i]));
+        return;
+    }
+    std::vector<DocumentResult> results(jobs.size());
+    std::vector<char> ready(jobs.size(), 0);
+    std::mutex mutex;
+    std::condition_variable done;
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            DocumentResult result = converter.Convert(jobs[i]);
+            std::lock_guard lock(mutex);
+            results[i] = std::move(result);
+            ready[i] = 1;
+            done.notify_all();
+        }
+    };
+    std::vector<std::jthread> workers;
+    for (unsigned t = 0; t < threadCount; ++t) workers.emplace_back(work);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        DocumentResult result;
+        {
+            std::unique_lock lock(mutex);
+            done.wait(lock, [&] { return ready[i] != 0; });
+            result = std::move(results[i]);
+        }
+        deliver(i, std::move(result));
+    }
+}
+
+int RunConvert(const ConvertOptions& options) {
+    StderrReporter reporter;
+    CollectedPaths collected = CollectDocumentPaths(options.input);
+    if (options.toStdout && (options.input.paths.size() != 1 ||
+                             collected.files.size() + collected.errors.size() != 1)) {
+        reporter.ShowError("convert: --stdout takes exactly one document", MessageIcon::Error);
+        return kExitUsage;
+    }
+    for (const std::string& error : collected.errors) reporter.ShowError(error, MessageIcon::Error);
+    std::size_t converted = 0, refused = 0, failed = collected.errors.size();
+
+    if (!options.outputDir.empty()) {
+        std::error_code error;
+        fs::create_directories(options.outputDir, error);
+        if (error) {
+            reporter.ShowError(options.outputDir + ": cannot create the folder: " + error.message(),
+                               MessageIcon::Error);
+            return kExitFindings;
+        }
+    }
+    const Dictionaries dictionaries = LoadDictionaries(options.input.settingsFile, reporter);
+    const SystemClock clock;
+    const DocumentConverter converter(options, dictionaries, clock);
+    const std::vector<Job> jobs = PlanJobs(collected.files, options.outputDir);
+    const unsigned threadCount = std::min<std::size_t>(EffectiveJobs(options.input.jobs),
+                                                       std::max<std::size_t>(jobs.size(), 1));
+
+    ProgressBar progress(jobs.size(), "converting");
+    std::string stdoutBytes;
+    ConvertAll(jobs, threadCount, converter, [&](std::size_t index, DocumentResult result) {
+        for (const std::string& message : result.messages)
+            reporter.ShowError(message, MessageIcon::Error);
+        switch (result.outcome) {
+            case Outcome::Converted:
+                ++converted;
+                break;
+            case Outcome::Refused:
+                ++refused;
+                break;
+            case Outcome::Failed:
+                ++failed;
+                break;
+        }
+        if (options.toStdout)
+            stdoutBytes += result.fileBytes;
+        progress.Update(index + 1);
+    });
+    progress.Finish();
+
+    if (!stdoutBytes.empty()) {
+        std::fwrite(stdoutBytes.data(), 1, stdoutBytes.size(), stdout);
+        std::fflush(stdout);
+    }
+    reporter.ShowError(std::to_string(converted) + " converted, " + std::to_string(refused) +
+                           " refused, " + std::to_string(failed) + " failed",
+                       MessageIcon::Information);
+    return refused + failed == 0 ? kExitOk : kExitFindings;
+}
+
+constexpr const char* kDescription =
+    "Converts the tables of contents of .rla documents to the new form, as Tocvert does when "
+    "it opens a document and saves it for the first time: the old TOC blocks are taken out, "
+    "the headings are found, and one new-form TOC block is written in front of each heading. "
+    "Each document is saved in place; the previous file is kept as its .bak backup and the "
+    "header date fields $100 and $101 are moved on by the usual rule.";
+
+constexpr const char* kFooter =
+    "A PATH is a document or a folder; a folder gives its *.rla files (sorted by name; with "
+    "--recursive also those of its subfolders).\n"
+    "A document that already has a new-form table of contents is refused and left as it is. "
+    "A document that cannot be read or written is reported with its path and the reason; the "
+    "others are still converted. Messages and a summary line go to standard error, in the "
+    "order of the documents whatever --jobs is; a progress bar is drawn there when it is a "
+    "terminal and there are many documents.\n"
+    "Dictionaries: the document kinds and the words that keep their capitals come from "
+    "Tocvert.ini (--settings, else the default location); when it cannot be read, the "
+    "built-in defaults are used and a warning is printed.\n"
+    "Exit status: 0 every document converted, 1 some document refused or failed, 2 usage "
+    "error.\n";
+
+}  // namespace
+
+void AddConvertCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<ConvertOptions>();
+    CLI::App* command = app.add_subcommand("convert", kDescription);
+    command->footer(kFooter);
+    AddInputOptions(*command, options->input, false);
+    CLI::Option* output =
+        command
+            ->add_option("-o,--output", options->outputDir,
+                         "write the converted documents into DIR under their own names (DIR "
+                         "is created when missing; an existing file there is kept as its .bak "
+                         "unless --no-backup) and leave the sources untouched")
+            ->type_name("DIR");
+    command
+        ->add_flag("--stdout", options->toStdout,
+                   "write the converted document (code page 866, exactly the bytes a save "
+                   "would write) to standard output and touch no file; one document only")
+        ->excludes(output);
+    command->add_flag("--no-backup", options->noBackup, "make no .bak backup");
+    command->add_flag("--no-dates", options->noDates,
+                      "leave the date fields $100 and $101 as they are");
+    command->callback([options, &exitCode] { exitCode = RunConvert(*options); });
+}
+
 }  // namespace toc::cli
