@@ -1,0 +1,30 @@
+#pragma once
+// The item text and the context lines of a finding: the first line after the start (up to
+// the block's closing marker), and the lines from 7 before the start to 7 after the
+// closing marker.
+#include <vector>
+
+#include "store/lines.h"
+
+namespace toc {
+
+struct FindingText {
+    Lines itemText;      // zero or one trimmed line
+    Lines contextLines;  // code 4 replaced by '#'
+};
+
+// Finds the closing marker after any start with one search over the lines, so that the
+// findings of a long document without closing markers do not each walk to its end.
+class FindingTextCollector {
+public:
+    explicit FindingTextCollector(const Lines& lines);
+    FindingText Collect(int start) const;
+
+private:
+    const Lines& lines_;
+    std::vector<int> closeMarkers_;  // indices of the "КОН" marker lines, ascending
+};
+
+FindingText CollectFindingText(const Lines& lines, int start);
+
+}  // namespace toc

@@ -1,0 +1,34 @@
+#pragma once
+// Copies every document that has findings into a folder, once per document.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "scan/toc_finding.h"
+#include "store/error_reporter.h"
+
+namespace toc {
+
+struct CopyFailure {
+    std::string path;    // the source file
+    std::string reason;  // UTF-8
+};
+
+struct CopyResult {
+    int copied = 0;
+    std::vector<CopyFailure> failures;
+};
+
+// The findings of one document are consecutive, so a file is copied whenever its path
+// differs from the one before. The copy keeps the file name and replaces a file of that name
+// in the folder; it goes through a temporary file, so that a failed copy leaves no
+// half-written target. Every failure is reported ("Не удалось скопировать файл PATH:
+// reason") and the copy goes on. pump, when given, runs after the copy made for every
+// hundredth finding.
+CopyResult CopyDocuments(const TocFindings& findings, const std::string& folder,
+                         ErrorReporter& reporter, const std::function<void()>& pump = {});
+
+// Copies one file to target through a temporary file beside it; returns false with a reason.
+bool CopyFileReplacing(const std::string& source, const std::string& target, std::string& error);
+
+}  // namespace toc

@@ -1,1 +1,0 @@
-// The scan lands here.

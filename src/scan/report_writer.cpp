@@ -1,0 +1,67 @@
+#include "scan/report_writer.h"
+
+#include "scan/finding_texts.h"
+
+namespace toc {
+namespace {
+
+constexpr std::string_view kSeparator =
+    "\r\n\r\n--------------------------------------------------------------------\r\n\r\n";
+
+// The report is a text-mode file: every line feed goes out as CR LF.
+void AppendTextMode(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+}
+
+bool Save(const std::string& path, const std::string& bytes, ErrorReporter& reporter,
+          const WriteFaults& faults) {
+    std::string error;
+    if (WriteFileAtomically(path, bytes, error, faults))
+        return true;
+    reporter.ShowError("Ошибка сохранения файла!", MessageIcon::Error);
+    return false;
+}
+
+}  // namespace
+
+std::string ReportEntryBytes(const TocFinding& finding) {
+    std::string out;
+    AppendTextMode(out, ReportText(finding));
+    out += kSeparator;
+    return out;
+}
+
+std::string ReportBytes(const TocFindings& findings) {
+    std::string out;
+    for (const TocFinding& finding : findings) out += ReportEntryBytes(finding);
+    return out;
+}
+
+std::string DocumentListEntryBytes(const std::string& documentNumber) {
+    std::string out;
+    AppendTextMode(out, documentNumber);
+    out += "\r\n";
+    return out;
+}
+
+std::string DocumentListBytes(const Lines& documentList) {
+    std::string out;
+    for (const std::string& number : documentList) out += DocumentListEntryBytes(number);
+    return out;
+}
+
+bool SaveReport(const std::string& path, const TocFindings& findings, ErrorReporter& reporter,
+                const WriteFaults& faults) {
+    return Save(path, ReportBytes(findings), reporter, faults);
+}
+
+bool SaveDocumentList(const std::string& path, const Lines& documentList, ErrorReporter& reporter,
+                      const WriteFaults& faults) {
+    return Save(path, DocumentListBytes(documentList), reporter, faults);
+}
+
+}  // namespace toc

@@ -1,0 +1,35 @@
+#pragma once
+// The examination of one source document: old-form TOC blocks, or else the headings the
+// engine finds in a document without any table of contents.
+#include <string>
+#include <vector>
+
+#include "engine/document_kind_dictionary.h"
+#include "engine/upper_case_words_dict.h"
+#include "scan/source_document.h"
+#include "scan/toc_finding.h"
+
+namespace toc {
+
+struct ScanDictionaries {
+    const CUpperCaseWordsDict& upperWords;
+    const DocumentKindDictionary& kinds;
+};
+
+struct DocumentScan {
+    TocFindings findings;
+    bool listed = false;  // the document number goes into the document list
+};
+
+// Every old-form block: an "ОГЛ" marker that has a next line, unless that line begins with
+// "*" (the new form).
+std::vector<OldTocMark> FindOldTocMarks(const Lines& textLines);
+
+// Runs a fresh engine in the scan variant when the document has no old-form block.
+DocumentScan ScanSourceDocument(const std::string& path, const SourceDocument& document,
+                                const ScanDictionaries& dictionaries);
+
+// Reads the file first; throws ScanError when it cannot be read.
+DocumentScan ScanDocument(const std::string& path, const ScanDictionaries& dictionaries);
+
+}  // namespace toc

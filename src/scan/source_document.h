@@ -1,0 +1,34 @@
+#pragma once
+// The scan's own reader of a source file: it needs the text lines, how many header lines
+// precede them and the document's number, nothing of the header else.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "store/lines.h"
+
+namespace toc {
+
+struct SourceDocument {
+    Lines textLines;      // after the "$18  Текст документа" line, code page 1251
+    int headerLines = 0;  // lines up to and including that line (all lines without it)
+    std::string documentNumber;  // the line after "$0  Номер в базе", code page 1251
+};
+
+// A file that cannot be opened or read. The message is UTF-8 and names the path.
+class ScanError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Splits the bytes of a file into lines as a text-mode reader does (CR LF or LF ends a
+// line, 0x1A ends the file) and converts them to code page 1251. Text lines have their
+// single-line box characters mapped to the in-memory box codes, exactly as the converter
+// loads a body, so that the engine sees the same text in both programs; header lines are
+// only converted.
+SourceDocument ParseSourceDocument(std::string_view bytes);
+
+// Reads the whole file at once; throws ScanError.
+SourceDocument ReadSourceDocument(const std::string& path);
+
+}  // namespace toc
