@@ -31,6 +31,10 @@ public:
 
     void Clear();
 
+    // The bytes Save writes: header and body in code page 866 with CR LF between lines and
+    // none after the last. Dates are left as they are.
+    std::string FileBytes() const;
+
     // Tests make the write fail on purpose.
     void SetWriteFaults(const WriteFaults& faults) { writeFaults_ = faults; }
 
@@ -43,7 +47,6 @@ public:
 
 private:
     bool UpdateDateValue(std::size_t fieldLine);
-    std::string FileBytes() const;
 
     ErrorReporter* reporter_;
     const Clock* clock_;
