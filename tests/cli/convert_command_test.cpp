@@ -1,0 +1,227 @@
+// Runs the built tocbatch on copies of the sample documents.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kConvertible = {"code_small_craft.rla", "decree_with_forms.rla",
+                                               "federal_law.rla", "old_form_instruction.rla"};
+const char* kNewForm = "new_form_order.rla";
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string Quote(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class ConvertCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::temp_directory_path() /
+                (std::string("tocbatch_convert_") + info->name() + "_" + std::to_string(getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(docs());
+        for (const auto& entry : fs::directory_iterator(TOC_SAMPLES_DIR))
+            if (entry.path().extension() == ".rla")
+                fs::copy_file(entry.path(), docs() / entry.path().filename());
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    fs::path docs() const { return root_ / "docs"; }
+    fs::path Doc(const std::string& name) const { return docs() / name; }
+    std::string Settings() const { return Quote(std::string(TOC_SAMPLES_DIR) + "/Tocvert.ini"); }
+
+    RunResult Run(const std::string& arguments) const {
+        const fs::path out = root_ / "stdout", err = root_ / "stderr";
+        const std::string command = Quote(std::string(TOC_BIN_DIR) + "/tocbatch") + " " +
+                                    arguments + " >" + Quote(out) + " 2>" + Quote(err);
+        const int raw = std::system(command.c_str());
+        RunResult result;
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.out = ReadBytes(out);
+        result.err = ReadBytes(err);
+        return result;
+    }
+
+    fs::path root_;
+};
+
+TEST_F(ConvertCommandTest, ExitStatuses) {
+    struct Case {
+        std::string arguments;
+        int status;
+    };
+    const std::string d = Quote(docs());
+    const Case cases[] = {
+        {"convert --no-backup " + Quote(Doc("federal_law.rla")), 0},
+        {"convert " + d, 1},  // the new-form sample is refused
+        {"convert " + Quote(Doc("missing.rla")), 1},
+        {"convert", 2},
+        {"convert --bogus " + d, 2},
+        {"convert --jobs -1 " + d, 2},
+        {"convert --stdout " + d, 2},  // a folder of several documents
+        {"convert --stdout " + Quote(Doc("federal_law.rla")) + " " +
+             Quote(Doc("code_small_craft.rla")),
+         2},
+        {"convert --stdout --output " + Quote(root_ / "out") + " " + Quote(Doc("federal_law.rla")),
+         2},
+        {"frobnicate", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        EXPECT_EQ(Run(c.arguments + " --settings " + Settings()).status, c.status);
+    }
+}
+
+TEST_F(ConvertCommandTest, InPlaceKeepsBackupAndLeavesRefusedDocumentAlone) {
+    const std::string originalLaw = ReadBytes(Doc("federal_law.rla"));
+    const std::string originalNewForm = ReadBytes(Doc(kNewForm));
+    const RunResult run = Run("convert --settings " + Settings() + " " + Quote(docs()));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(std::string(kNewForm) + ": "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("4 converted, 1 refused, 0 failed"), std::string::npos) << run.err;
+
+    EXPECT_TRUE(ReadBytes(Doc("federal_law.bak")) == originalLaw);
+    EXPECT_TRUE(ReadBytes(Doc("federal_law.rla")) != originalLaw);
+    EXPECT_TRUE(ReadBytes(Doc(kNewForm)) == originalNewForm);
+    EXPECT_FALSE(fs::exists(Doc("new_form_order.bak")));
+}
+
+TEST_F(ConvertCommandTest, NoBackupAndNoDates) {
+    ASSERT_EQ(Run("convert --no-backup --no-dates " + Quote(Doc("federal_law.rla"))).status, 0);
+    EXPECT_FALSE(fs::exists(Doc("federal_law.bak")));
+    const std::string converted = ReadBytes(Doc("federal_law.rla"));
+    const std::string dates = "28.03.2007\r\n";  // the $100 and $101 values of the sample
+    EXPECT_NE(converted.find(dates + "$101"), std::string::npos);
+
+    // Without --no-dates the change date moves on.
+    ASSERT_EQ(Run("convert --no-backup " + Quote(Doc("code_small_craft.rla"))).status, 0);
+    EXPECT_EQ(ReadBytes(Doc("code_small_craft.rla")).find("01.09.2008"), std::string::npos);
+}
+
+TEST_F(ConvertCommandTest, OutputFolderLeavesSourcesAndBacksUpEarlierOutput) {
+    const fs::path out = root_ / "out" / "nested";
+    const std::string original = ReadBytes(Doc("old_form_instruction.rla"));
+    const std::string args = "convert --no-dates --settings " + Settings() + " --output " +
+                             Quote(out) + " " + Quote(Doc("old_form_instruction.rla"));
+    ASSERT_EQ(Run(args).status, 0);
+    EXPECT_TRUE(ReadBytes(Doc("old_form_instruction.rla")) == original);
+    EXPECT_FALSE(fs::exists(Doc("old_form_instruction.bak")));
+    const std::string first = ReadBytes(out / "old_form_instruction.rla");
+    EXPECT_TRUE(first != original);
+    EXPECT_FALSE(fs::exists(out / "old_form_instruction.bak"));
+
+    ASSERT_EQ(Run(args).status, 0);
+    EXPECT_TRUE(ReadBytes(out / "old_form_instruction.bak") == first);
+    fs::remove(out / "old_form_instruction.bak");
+    ASSERT_EQ(
+        Run("convert --no-backup --output " + Quote(out) + " " + Quote(Doc("federal_law.rla")))
+            .status,
+        0);
+    EXPECT_FALSE(fs::exists(out / "federal_law.bak"));
+}
+
+TEST_F(ConvertCommandTest, SameNameTwiceIntoOneOutputFolderFails) {
+    fs::create_directories(root_ / "other");
+    fs::copy_file(Doc("federal_law.rla"), root_ / "other" / "federal_law.rla");
+    const RunResult run = Run("convert --output " + Quote(root_ / "out") + " " +
+                              Quote(Doc("federal_law.rla")) + " " + Quote(root_ / "other"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("1 converted, 0 refused, 1 failed"), std::string::npos) << run.err;
+}
+
+TEST_F(ConvertCommandTest, StdoutWritesWhatASaveWrites) {
+    const std::string original = ReadBytes(Doc("decree_with_forms.rla"));
+    for (const std::string& name : kConvertible) {
+        SCOPED_TRACE(name);
+        const std::string common = "convert --no-dates --settings " + Settings() + " ";
+        const RunResult toStdout = Run(common + "--stdout " + Quote(Doc(name)));
+        ASSERT_EQ(toStdout.status, 0) << toStdout.err;
+        ASSERT_EQ(Run(common + "--output " + Quote(root_ / "out") + " " + Quote(Doc(name))).status,
+                  0);
+        EXPECT_TRUE(toStdout.out == ReadBytes(root_ / "out" / name));
+    }
+    EXPECT_TRUE(ReadBytes(Doc("decree_with_forms.rla")) == original);
+
+    const RunResult refused = Run("convert --stdout " + Quote(Doc(kNewForm)));
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.out.empty());
+}
+
+TEST_F(ConvertCommandTest, ResultsAndMessagesDoNotDependOnJobs) {
+    // Enough documents for the workers to overtake each other, with a refusal and a missing
+    // file among them.
+    for (int copy = 0; copy < 6; ++copy)
+        for (const auto& entry : fs::directory_iterator(TOC_SAMPLES_DIR))
+            if (entry.path().extension() == ".rla")
+                fs::copy_file(entry.path(),
+                              docs() / (std::to_string(copy) + entry.path().filename().string()));
+    const std::string inputs = Quote(docs()) + " " + Quote(Doc("missing.rla"));
+    std::vector<std::string> outputs;
+    std::vector<std::string> messages;
+    for (const char* jobs : {"1", "4"}) {
+        const fs::path out = root_ / (std::string("out") + jobs);
+        const RunResult run = Run("convert --no-dates --settings " + Settings() + " --jobs " +
+                                  jobs + " --output " + Quote(out) + " " + inputs);
+        EXPECT_EQ(run.status, 1);
+        std::string all;
+        for (const auto& entry : fs::directory_iterator(docs()))
+            all +=
+                entry.path().filename().string() + "\n" + ReadBytes(out / entry.path().filename());
+        outputs.push_back(all);
+        std::string err = run.err;
+        for (std::size_t at; (at = err.find(out.string())) != std::string::npos;)
+            err.replace(at, out.string().size(), "OUT");
+        messages.push_back(err);
+    }
+    EXPECT_TRUE(outputs[0] == outputs[1]);
+    EXPECT_EQ(messages[0], messages[1]);
+}
+
+TEST_F(ConvertCommandTest, MissingSettingsWarnsAndConverts) {
+    const RunResult run = Run("convert --no-backup --settings " + Quote(root_ / "none.ini") + " " +
+                              Quote(Doc("federal_law.rla")));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find("warning"), std::string::npos) << run.err;
+}
+
+// Whole-document results: the converted samples against the reviewed files in tests/data.
+TEST_F(ConvertCommandTest, GoldenSamples) {
+    for (const std::string& name : kConvertible) {
+        SCOPED_TRACE(name);
+        const fs::path golden =
+            fs::path(TOC_TEST_DATA_DIR) / (fs::path(name).stem().string() + ".golden");
+        if (!fs::exists(golden))
+            GTEST_SKIP() << "no golden file " << golden << " yet";
+        const RunResult run = Run("convert --stdout --no-dates --settings " + Settings() + " " +
+                                  Quote(std::string(TOC_SAMPLES_DIR) + "/" + name));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(run.out == ReadBytes(golden))
+            << "differs from " << golden << "; scripts/update-golden.sh regenerates it";
+    }
+}
+
+}  // namespace
