@@ -1,7 +1,6 @@
 // tocbatch convert: what Tocvert does when it opens a document and saves it the first time,
 // over many documents at once.
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,8 +8,6 @@
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -72,37 +69,6 @@ std::string ReadFailureReason(const std::string& path) {
     return "read error";
 }
 
-// A private folder for --stdout: the document is saved there exactly as a save would write
-// it, read back and removed, so that no file of the user is touched.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/tocbatch.XXXXXX";
-        if (mkdtemp(pattern.data()) != nullptr)
-            path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!path_.empty())
-            fs::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-bool ReadFileBytes(const std::string& path, std::string& bytes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
-}
-
 class DocumentConverter {
 public:
     DocumentConverter(const ConvertOptions& options, const Dictionaries& dictionaries,
@@ -158,19 +124,11 @@ private:
         return document.Save(!options_.noBackup && targetExists);
     }
 
-    bool SaveToBytes(DocumentLines& document, DocumentResult& result) const {
-        ScratchFolder scratch;
-        if (scratch.path().empty()) {
-            result.messages.push_back("cannot create a temporary folder");
-            return false;
-        }
-        document.path = scratch.path() + "/" + fs::path(document.path).filename().string();
-        if (!document.Save(false))
-            return false;
-        if (ReadFileBytes(document.path, result.fileBytes))
-            return true;
-        result.messages.push_back(document.path + ": cannot read back the converted document");
-        return false;
+    // What a save would write, without touching any file.
+    static bool SaveToBytes(DocumentLines& document, DocumentResult& result) {
+        document.UpdateDateFields();
+        result.fileBytes = document.FileBytes();
+        return true;
     }
 
     const ConvertOptions& options_;
