@@ -1,11 +1,133 @@
 #include "engine/document_kind_dictionary.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <unordered_set>
+
+#include "engine/text.h"
+#include "store/code_page.h"
+
 namespace toc {
-// Placeholder until the dictionary lands.
-std::string NormalizeKind(std::string_view title) { return std::string(title); }
-bool DocumentKindDictionary::AddKind(std::string_view, ErrorReporter&) { return false; }
-bool DocumentKindDictionary::ImportFromFile(const std::string&, ImportCodePage, ErrorReporter&) { return false; }
-void DocumentKindDictionary::Sort() {}
-void DocumentKindDictionary::Serialize(ArchiveWriter&) const {}
-void DocumentKindDictionary::Deserialize(ArchiveReader&) {}
+namespace {
+
+// The whole file, or nothing when it cannot be opened or read (a folder cannot be read).
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::string bytes;
+    char buffer[64 * 1024];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ok = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    if (!ok)
+        return std::nullopt;
+    return bytes;
+}
+
+// Lines as a text-mode reader sees them: LF or CR LF ends a line; a last line without an
+// end counts only when it is not empty.
+Lines TextModeLines(std::string_view text) {
+    Lines lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        if (end == std::string_view::npos)
+            end = text.size();
+        else if (end > start && text[end - 1] == '\r')
+            --end;
+        lines.emplace_back(text.substr(start, end - start));
+        start = next;
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string NormalizeKind(std::string_view title) {
+    while (!title.empty() && title.back() == ' ') title.remove_suffix(1);
+    while (!title.empty() && title.front() == ' ') title.remove_prefix(1);
+    const std::string upper = UpperCase(title);
+    if (upper.size() <= 2)
+        return upper;
+    // Deleting, from the end, each space that follows a space leaves one space of each run.
+    std::string out;
+    out.reserve(upper.size());
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        if (upper[i] == ' ' && i > 0 && upper[i - 1] == ' ')
+            continue;
+        out += upper[i];
+    }
+    return out;
+}
+
+bool DocumentKindDictionary::AddKind(std::string_view title, ErrorReporter& reporter) {
+    std::string kind = NormalizeKind(title);
+    if (kind.empty()) {
+        reporter.ShowError("Введите вид документа!", MessageIcon::Error);
+        return false;
+    }
+    if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) {
+        reporter.ShowError("Вид документа \"" + Cp1251ToUtf8(kind) + "\" уже находится в словаре!",
+                           MessageIcon::Error);
+        return false;
+    }
+    kinds.push_back(std::move(kind));
+    return true;
+}
+
+bool DocumentKindDictionary::ImportFromFile(const std::string& path, ImportCodePage codePage,
+                                            ErrorReporter& reporter) {
+    const std::optional<std::string> bytes = ReadFileBytes(path);
+    if (!bytes) {
+        reporter.ShowError("Ошибка чтения файла!", MessageIcon::Error);
+        return false;
+    }
+    Lines lines = TextModeLines(*bytes);
+    if (codePage == ImportCodePage::Dos) {
+        for (std::string& line : lines) ConvertCp866To1251(line);
+    }
+    std::unordered_set<std::string> present(kinds.begin(), kinds.end());
+    for (std::string& line : lines) {
+        if (present.insert(line).second)
+            kinds.push_back(std::move(line));
+    }
+    return true;
+}
+
+void DocumentKindDictionary::Sort() {
+    // std::string compares through char_traits<char>, which orders bytes as unsigned.
+    std::sort(kinds.begin(), kinds.end());
+}
+
+void DocumentKindDictionary::Serialize(ArchiveWriter& archive) const {
+    archive.WriteInt32(static_cast<std::int32_t>(kinds.size()));
+    for (const std::string& kind : kinds) archive.WriteString(kind);
+}
+
+void DocumentKindDictionary::Deserialize(ArchiveReader& archive) {
+    // A negative count stands for a huge one: the archive runs out before it is reached.
+    const auto count = static_cast<std::uint32_t>(archive.ReadInt32());
+    kinds.clear();
+    kinds.reserve(archive.CappedCount(count, 1));  // each title takes at least its prefix
+    for (std::uint32_t i = 0; i < count; ++i) kinds.push_back(archive.ReadString());
+}
+
 }  // namespace toc
