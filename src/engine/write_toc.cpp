@@ -1,17 +1,61 @@
 #include "engine/write_toc.h"
 
+#include <algorithm>
+
 namespace toc {
-// Placeholder until the output stage lands.
-void WriteToc(WriteTocInput) {}
-void AssignLevels(TocItems&) {}
-void ShiftAfterIntroduction(const Lines&, TocItems&) {}
-void DropLeadingTitle(TocItems&, bool) {}
-void FormNumberHeadings(TocItem&) {}
-void LayOutItems(TocItems&) {}
-void LayOutItem(TocItem&) {}
-std::string Justify(std::string_view text, std::size_t) { return std::string(text); }
-void AlignNumbers(TocItem&, std::size_t) {}
-void CapitaliseKeyword(TocItem&) {}
-void AdjustCase(TocItems&, const CUpperCaseWordsDict&) {}
-void WriteBack(Lines&, const TocItems&) {}
+namespace {
+
+bool LaterItemAtTopLevel(const TocItems& items) {
+    return std::any_of(items.begin() + std::min<std::ptrdiff_t>(1, std::ssize(items)), items.end(),
+                       [](const TocItem& item) { return item.level == 0; });
+}
+
+}  // namespace
+
+// The document's own title (or a leading appendix heading) is no TOC entry when everything
+// else hangs below it: it goes, and the items under it move one level up.
+void DropLeadingTitle(TocItems& items, bool keepFirstItem) {
+    if (keepFirstItem || items.empty())
+        return;
+    if (items[0].kind != KindTitle && items[0].kind != KindAnnex)
+        return;
+    items.erase(items.begin());
+    for (TocItem& item : items) {
+        if (item.level == 0)
+            break;
+        --item.level;
+    }
+}
+
+void WriteToc(WriteTocInput in) {
+    TocItems& items = in.items;
+    const auto pump = [&] {
+        if (in.host)
+            in.host->Pump();
+    };
+    std::stable_sort(items.begin(), items.end(),
+                     [](const TocItem& a, const TocItem& b) { return a.line < b.line; });
+    pump();
+    AssignLevels(items);
+    pump();
+    ShiftAfterIntroduction(in.lines, items);
+    pump();
+    if (LaterItemAtTopLevel(items))
+        in.keepFirstItem = true;
+    pump();
+    DropLeadingTitle(items, in.keepFirstItem);
+    pump();
+    if (items.size() < 2)
+        return;
+    if (in.layOut) {
+        for (TocItem& item : items) FormNumberHeadings(item);
+        pump();
+        LayOutItems(items);
+        pump();
+        AdjustCase(items, in.upperWords);
+        pump();
+    }
+    WriteBack(in.lines, items);
+}
+
 }  // namespace toc

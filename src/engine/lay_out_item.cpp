@@ -1,0 +1,32 @@
+#include <algorithm>
+
+#include "engine/text.h"
+#include "engine/word_wrap.h"
+#include "engine/write_toc.h"
+
+namespace toc {
+
+namespace {
+constexpr int kLineWidth = 66;
+
+std::size_t Count(int n) {
+    return static_cast<std::size_t>(std::max(n, 0));
+}
+}  // namespace
+
+// The asterisk line, then the words wrapped to the width left by the indentation:
+// 2 x level spaces in front of the first line, two more in front of every further line.
+void LayOutItem(TocItem& item) {
+    const std::vector<std::string> words = Words(JoinWithSpaces(item.text));
+    const int level = item.level;
+    Lines wrapped = WrapWords(words, {kLineWidth - 2 * level, 2, HangingNumber::HeadingStart});
+    item.text.clear();
+    item.text.reserve(wrapped.size() + 1);
+    item.text.emplace_back(Count(level + 1), '*');
+    for (std::size_t i = 0; i < wrapped.size(); ++i) {
+        const std::size_t indent = Count(i == 0 ? 2 * level : 2 * level + 2);
+        item.text.push_back(std::string(indent, ' ') + wrapped[i]);
+    }
+}
+
+}  // namespace toc
