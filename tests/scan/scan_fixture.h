@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "store/box_char_map.h"
 #include "store/code_page.h"
 #include "store/lines.h"
 #include "store/marker_line.h"
@@ -30,11 +31,13 @@ inline const std::string& Close() {
     return MarkerLine(Marker::TocClose);
 }
 
-// The bytes of a file: each line in code page 866, CR LF after each.
+// The bytes of a file: each line in code page 866 with the box codes as box characters,
+// CR LF after each.
 inline std::string FileBytes(const Lines& cp1251Lines) {
     std::string bytes;
     for (std::string line : cp1251Lines) {
         ConvertCp1251To866(line);
+        MapCodesToBoxChars(line);
         bytes += line;
         bytes += "\r\n";
     }
