@@ -26,13 +26,14 @@ struct Settings {
 
 inline constexpr const char* kSettingsFileName = "Tocvert.ini";
 
-// Where the archive is read: beside the program when a file is there, else in the user's
-// configuration folder ($XDG_CONFIG_HOME or ~/.config, subfolder Tocvert) when a file is
-// there, else beside the program.
-std::string SettingsReadPath(const std::string& programFolder);
 // Where the archive is written: beside the program when that folder can be written, else
-// the user's configuration folder (created when missing).
+// the user's configuration folder ($XDG_CONFIG_HOME or ~/.config, subfolder Tocvert),
+// created when missing.
 std::string SettingsWritePath(const std::string& programFolder);
+// Where the archive is read: readers look in the writer's order, so that they find what
+// the last run wrote: the folder the writer would use when a file is there, else the other
+// folder when a file is there, else beside the program.
+std::string SettingsReadPath(const std::string& programFolder);
 // The folder of the running program.
 std::string ProgramFolder();
 
