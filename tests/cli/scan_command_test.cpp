@@ -1,0 +1,210 @@
+// Runs the built tocbatch scan on copies of the sample documents.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/document_kind_dictionary.h"
+#include "engine/upper_case_words_dict.h"
+#include "scan/report_writer.h"
+#include "scan/scan_file_list.h"
+#include "settings/settings_archive.h"
+#include "store/code_page.h"
+#include "store/marker_line.h"
+
+namespace toc {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Quote(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::size_t CountLines(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class ScanCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::temp_directory_path() /
+                (std::string("tocbatch_scan_") + info->name() + "_" + std::to_string(getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(docs());
+        for (const auto& entry : fs::directory_iterator(TOC_SAMPLES_DIR))
+            if (entry.path().extension() == ".rla")
+                fs::copy_file(entry.path(), docs() / entry.path().filename());
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    fs::path docs() const { return root_ / "docs"; }
+    fs::path Doc(const std::string& name) const { return docs() / name; }
+    std::string Settings() const { return std::string(TOC_SAMPLES_DIR) + "/Tocvert.ini"; }
+
+    RunResult Run(const std::string& arguments, const std::string& input = "/dev/null") const {
+        const fs::path out = root_ / "stdout", err = root_ / "stderr";
+        const std::string command = Quote(std::string(TOC_BIN_DIR) + "/tocbatch") + " " +
+                                    arguments + " <" + Quote(input) + " >" + Quote(out) + " 2>" +
+                                    Quote(err);
+        const int raw = std::system(command.c_str());
+        RunResult result;
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.out = ReadBytes(out);
+        result.err = ReadBytes(err);
+        return result;
+    }
+
+    std::string Scan(const std::string& arguments) const {
+        return "scan --settings " + Quote(Settings()) + " " + arguments;
+    }
+
+    fs::path root_;
+};
+
+TEST_F(ScanCommandTest, ExitStatuses) {
+    struct Case {
+        std::string arguments;
+        int status;
+    };
+    const std::string d = Quote(docs());
+    const Case cases[] = {
+        {Scan(Quote(Doc("new_form_order.rla"))), 0},
+        {Scan(d), 1},
+        {Scan(d + " " + Quote(Doc("missing.rla"))), 3},
+        {Scan("--report " + Quote(root_ / "no" / "such" / "folder" / "r.txt") + " " + d), 3},
+        {"scan", 2},
+        {"scan --bogus " + d, 2},
+        {"scan --jobs -1 " + d, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        EXPECT_EQ(Run(c.arguments).status, c.status);
+    }
+}
+
+TEST_F(ScanCommandTest, ReadFailureIsReportedAndTheScanGoesOn) {
+    const RunResult run = Run(Scan(Quote(Doc("missing.rla")) + " " + Quote(docs())));
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.err.find("missing.rla"), std::string::npos) << run.err;
+    EXPECT_GT(CountLines(run.out), 0u);
+}
+
+TEST_F(ScanCommandTest, OutputReportAndListAreTocscans) {
+    const fs::path report = root_ / "report.txt", list = root_ / "docs.txt";
+    const RunResult run = Run(
+        Scan("--report " + Quote(report) + " --documents " + Quote(list) + " " + Quote(docs())));
+    ASSERT_EQ(run.status, 1) << run.err;
+
+    // The library's scan of the same files gives the same bytes.
+    CUpperCaseWordsDict upperWords;
+    DocumentKindDictionary kinds;
+    ASSERT_TRUE(ReadDictionaries(Settings(), upperWords, kinds));
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(docs())) files.push_back(entry.path().string());
+    RecordingReporter reporter;
+    const FileListScan scan = ScanFileList(files, {upperWords, kinds}, {}, reporter);
+    ASSERT_FALSE(scan.findings.empty());
+    EXPECT_TRUE(ReadBytes(report) == ReportBytes(scan.findings));
+    EXPECT_TRUE(ReadBytes(list) == DocumentListBytes(scan.documentList));
+
+    EXPECT_EQ(CountLines(run.out), scan.findings.size());
+    const TocFinding& first = scan.findings.front();
+    const std::string firstLine =
+        Cp1251ToUtf8(first.documentNumber) + "\t" + std::to_string(first.line) + "\t";
+    EXPECT_EQ(run.out.rfind(firstLine, 0), 0u) << run.out;
+    EXPECT_NE(run.err.find(std::to_string(scan.findings.size()) + " findings, " +
+                           std::to_string(scan.documentList.size()) + " documents, 5 files"),
+              std::string::npos)
+        << run.err;
+}
+
+TEST_F(ScanCommandTest, OutputDoesNotDependOnJobs) {
+    for (int copy = 0; copy < 8; ++copy)
+        for (const auto& entry : fs::directory_iterator(TOC_SAMPLES_DIR))
+            if (entry.path().extension() == ".rla")
+                fs::copy_file(entry.path(),
+                              docs() / (std::to_string(copy) + entry.path().filename().string()));
+    const std::string inputs = Quote(docs()) + " " + Quote(Doc("missing.rla"));
+    const RunResult one = Run(Scan("--jobs 1 --json " + inputs));
+    const RunResult many = Run(Scan("--jobs 4 --json " + inputs));
+    EXPECT_EQ(one.status, 3);
+    EXPECT_TRUE(one.out == many.out);
+    EXPECT_TRUE(one.err == many.err);
+}
+
+TEST_F(ScanCommandTest, JsonEscapesAndShowsBoxCharacters) {
+    // An old-form block whose item line holds a control byte, a quote and a box character.
+    std::string item = Utf8ToCp1251("Глава \"1\"") + "\x01\x1B";
+    std::string text = Utf8ToCp1251("$0  Номер в базе\r\n42\r\n$18  Текст документа\r\n");
+    std::string body = MarkerLine(Marker::TocOpen) + "\r\n" + item + "\r\n" +
+                       MarkerLine(Marker::TocClose) + "\r\n";
+    ConvertCp1251To866(text);
+    ConvertCp1251To866(body);
+    std::replace(body.begin(), body.end(), '\x1B', '\xDA');  // the box code as it is in a file
+    WriteBytes(root_ / "box.rla", text + body);
+
+    const RunResult run = Run(Scan("--json " + Quote(root_ / "box.rla")));
+    ASSERT_EQ(run.status, 1) << run.err;
+    const std::string expected =
+        "{\"path\":\"" + (root_ / "box.rla").string() +
+        "\",\"documentNumber\":\"42\",\"line\":4,\"itemText\":[\"Глава \\\"1\\\"\\u0001┌\"],"
+        "\"contextLines\":[\"##ОГЛ" +
+        std::string(61, '-') + "\",\"Глава \\\"1\\\"\\u0001┌\",\"##КОН" + std::string(61, '-') +
+        "\"],\"reason\":\"version70\"}\n";
+    EXPECT_EQ(run.out, expected);
+}
+
+TEST_F(ScanCommandTest, FilesFromStandardInputAndCopy) {
+    const fs::path list = root_ / "list.txt";
+    WriteBytes(list, Doc("old_form_instruction.rla").string() + "\n" +
+                         Doc("new_form_order.rla").string() + "\r\n");
+    const fs::path target = root_ / "copies" / "nested";
+    const RunResult run = Run(Scan("--files-from - --copy-to " + Quote(target)), list.string());
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find(" 2 files"), std::string::npos) << run.err;
+    std::vector<std::string> copied;
+    for (const auto& entry : fs::directory_iterator(target))
+        copied.push_back(entry.path().filename().string());
+    EXPECT_EQ(copied, std::vector<std::string>{"old_form_instruction.rla"});
+    EXPECT_TRUE(ReadBytes(target / "old_form_instruction.rla") ==
+                ReadBytes(Doc("old_form_instruction.rla")));
+}
+
+TEST_F(ScanCommandTest, CopyFailureIsReported) {
+    const fs::path target = root_ / "copies";
+    fs::create_directories(target / "old_form_instruction.rla");  // a folder in the way
+    const RunResult run =
+        Run(Scan("--copy-to " + Quote(target) + " " + Quote(Doc("old_form_instruction.rla"))));
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.err.find(Doc("old_form_instruction.rla").string()), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace toc
