@@ -7,7 +7,8 @@
 
 namespace toc {
 
-FindingTextCollector::FindingTextCollector(const Lines& lines) : lines_(lines) {
+FindingTextCollector::FindingTextCollector(std::span<const std::string_view> lines)
+    : lines_(lines) {
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (IsMarker(lines[i], Marker::TocClose))
             closeMarkers_.push_back(static_cast<int>(i));
@@ -34,7 +35,8 @@ FindingText FindingTextCollector::Collect(int start) const {
 }
 
 FindingText CollectFindingText(const Lines& lines, int start) {
-    return FindingTextCollector(lines).Collect(start);
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    return FindingTextCollector(views).Collect(start);
 }
 
 }  // namespace toc

@@ -2,6 +2,8 @@
 // The item text and the context lines of a finding: the first line after the start (up to
 // the block's closing marker), and the lines from 7 before the start to 7 after the
 // closing marker.
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "store/lines.h"
@@ -17,11 +19,12 @@ struct FindingText {
 // findings of a long document without closing markers do not each walk to its end.
 class FindingTextCollector {
 public:
-    explicit FindingTextCollector(const Lines& lines);
+    // The lines must outlive the collector.
+    explicit FindingTextCollector(std::span<const std::string_view> lines);
     FindingText Collect(int start) const;
 
 private:
-    const Lines& lines_;
+    std::span<const std::string_view> lines_;
     std::vector<int> closeMarkers_;  // indices of the "КОН" marker lines, ascending
 };
 

@@ -1,5 +1,8 @@
 #include "scan/scan_document.h"
 
+#include <span>
+#include <string_view>
+
 #include "engine/toc_recognizer.h"
 #include "scan/collect_finding_text.h"
 #include "store/marker_line.h"
@@ -7,32 +10,49 @@
 namespace toc {
 namespace {
 
-TocFinding MakeFinding(const std::string& path, const SourceDocument& document, int index,
-                       Lines itemText, Lines contextLines, FindingReason reason) {
-    return {path,
-            document.documentNumber,
-            index + document.headerLines + 1,
-            std::move(itemText),
-            std::move(contextLines),
-            reason};
+// What the examination needs of a document, whichever way it was read.
+struct DocumentView {
+    const std::string& path;
+    std::span<const std::string_view> lines;
+    int headerLines;
+    const std::string& documentNumber;
+};
+
+TocFinding MakeFinding(const DocumentView& document, int index, Lines itemText, Lines contextLines,
+                       FindingReason reason) {
+    return {document.path,       document.documentNumber, index + document.headerLines + 1,
+            std::move(itemText), std::move(contextLines), reason};
 }
 
-DocumentScan OldTocFindings(const std::string& path, const SourceDocument& document,
-                            const std::vector<OldTocMark>& marks) {
+template <typename LineList>
+std::vector<OldTocMark> FindMarks(const LineList& lines) {
+    std::vector<OldTocMark> marks;
+    for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+        if (!IsMarker(lines[k], Marker::TocOpen))
+            continue;
+        const std::string_view next = lines[k + 1];
+        if (!next.empty() && next.front() == '*')
+            continue;
+        marks.push_back({static_cast<int>(k), std::string(next)});
+    }
+    return marks;
+}
+
+DocumentScan OldTocFindings(const DocumentView& document, const std::vector<OldTocMark>& marks) {
     DocumentScan scan{{}, true};
-    const FindingTextCollector collector(document.textLines);
+    scan.findings.reserve(marks.size());
+    const FindingTextCollector collector(document.lines);
     for (const OldTocMark& mark : marks) {
         FindingText text = collector.Collect(mark.index);
-        scan.findings.push_back(MakeFinding(path, document, mark.index, std::move(text.itemText),
+        scan.findings.push_back(MakeFinding(document, mark.index, std::move(text.itemText),
                                             std::move(text.contextLines), ReasonVersion70));
     }
     return scan;
 }
 
-DocumentScan EngineFindings(const std::string& path, const SourceDocument& document,
+DocumentScan EngineFindings(const DocumentView& document, Lines copy,
                             const ScanDictionaries& dictionaries) {
     TocRecognizer recognizer(dictionaries.upperWords, dictionaries.kinds, EngineVariant::Scan);
-    Lines copy = document.textLines;
     recognizer.Run(copy);
     // A single heading is no table of contents worth reporting.
     if (recognizer.items.size() < 2)
@@ -40,40 +60,46 @@ DocumentScan EngineFindings(const std::string& path, const SourceDocument& docum
 
     DocumentScan scan{{}, true};
     scan.findings.reserve(recognizer.items.size());
-    const FindingTextCollector collector(document.textLines);
+    const FindingTextCollector collector(document.lines);
     for (TocItem& item : recognizer.items) {
         FindingText text = collector.Collect(item.line);
-        scan.findings.push_back(MakeFinding(path, document, item.line, std::move(item.text),
+        scan.findings.push_back(MakeFinding(document, item.line, std::move(item.text),
                                             std::move(text.contextLines), ReasonNoToc));
     }
     return scan;
 }
 
+// makeCopy gives the lines for the engine, which changes them.
+template <typename MakeCopy>
+DocumentScan Examine(const DocumentView& document, const ScanDictionaries& dictionaries,
+                     MakeCopy makeCopy) {
+    const std::vector<OldTocMark> marks = FindMarks(document.lines);
+    if (!marks.empty())
+        return OldTocFindings(document, marks);
+    return EngineFindings(document, makeCopy(), dictionaries);
+}
+
 }  // namespace
 
 std::vector<OldTocMark> FindOldTocMarks(const Lines& textLines) {
-    std::vector<OldTocMark> marks;
-    for (std::size_t k = 0; k + 1 < textLines.size(); ++k) {
-        if (!IsMarker(textLines[k], Marker::TocOpen))
-            continue;
-        const std::string& next = textLines[k + 1];
-        if (!next.empty() && next.front() == '*')
-            continue;
-        marks.push_back({static_cast<int>(k), next});
-    }
-    return marks;
+    return FindMarks(textLines);
 }
 
 DocumentScan ScanSourceDocument(const std::string& path, const SourceDocument& document,
                                 const ScanDictionaries& dictionaries) {
-    const std::vector<OldTocMark> marks = FindOldTocMarks(document.textLines);
-    if (!marks.empty())
-        return OldTocFindings(path, document, marks);
-    return EngineFindings(path, document, dictionaries);
+    const std::vector<std::string_view> lines(document.textLines.begin(), document.textLines.end());
+    return Examine({path, lines, document.headerLines, document.documentNumber}, dictionaries,
+                   [&] { return document.textLines; });
+}
+
+DocumentScan ScanSourceText(const std::string& path, const SourceText& text,
+                            const ScanDictionaries& dictionaries) {
+    return Examine({path, text.textLines(), text.headerLines(), text.documentNumber()},
+                   dictionaries, [&] { return text.CopyTextLines(); });
 }
 
 DocumentScan ScanDocument(const std::string& path, const ScanDictionaries& dictionaries) {
-    return ScanSourceDocument(path, ReadSourceDocument(path), dictionaries);
+    return ScanSourceText(path, ReadSourceText(path), dictionaries);
 }
 
 }  // namespace toc

@@ -28,6 +28,8 @@ std::vector<OldTocMark> FindOldTocMarks(const Lines& textLines);
 // Runs a fresh engine in the scan variant when the document has no old-form block.
 DocumentScan ScanSourceDocument(const std::string& path, const SourceDocument& document,
                                 const ScanDictionaries& dictionaries);
+DocumentScan ScanSourceText(const std::string& path, const SourceText& text,
+                            const ScanDictionaries& dictionaries);
 
 // Reads the file first; throws ScanError when it cannot be read.
 DocumentScan ScanDocument(const std::string& path, const ScanDictionaries& dictionaries);

@@ -40,42 +40,35 @@ const ByteTable& BodyTable() {
     return table;
 }
 
-std::string Convert(std::string_view line, const ByteTable& table) {
-    std::string out(line.size(), '\0');
-    for (std::size_t i = 0; i < line.size(); ++i)
-        out[i] = table[static_cast<unsigned char>(line[i])];
-    return out;
+void ConvertInPlace(char* begin, char* end, const ByteTable& table) {
+    for (char* p = begin; p != end; ++p) *p = table[static_cast<unsigned char>(*p)];
 }
 
-// Calls f(line) for every line of a text-mode read of the bytes.
-template <typename F>
-void ForEachLine(std::string_view bytes, F f) {
-    if (const auto end = bytes.find('\x1A'); end != std::string_view::npos)
-        bytes = bytes.substr(0, end);
-    while (!bytes.empty()) {
-        const auto lf = bytes.find('\n');
-        if (lf == std::string_view::npos) {
-            f(bytes);
-            return;
-        }
-        std::string_view line = bytes.substr(0, lf);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        f(line);
-        bytes.remove_prefix(lf + 1);
+// The next line of a text-mode read from pos (CR LF or LF ends it); pos moves past its end.
+std::string_view NextLine(std::string_view bytes, std::size_t& pos) {
+    const std::size_t lf = bytes.find('\n', pos);
+    if (lf == std::string_view::npos) {
+        std::string_view line = bytes.substr(pos);
+        pos = bytes.size();
+        return line;
     }
+    std::string_view line = bytes.substr(pos, lf - pos);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    pos = lf + 1;
+    return line;
 }
 
-std::string DocumentNumber(const Lines& header, bool hasTextField) {
+std::string DocumentNumber(const std::vector<std::string_view>& header, bool hasTextField) {
     // The field line that closes the header is no value.
     const std::size_t values = hasTextField ? header.size() - 1 : header.size();
     for (std::size_t i = 0; i + 1 < values; ++i)
         if (header[i] == kNumberField)
-            return header[i + 1];
+            return std::string(header[i + 1]);
     return {};
 }
 
-std::string ReadWholeFile(const std::string& path) {
+std::vector<char> ReadWholeFile(const std::string& path) {
     const auto fail = [&](int error) {
         return ScanError("Не удалось прочитать файл " + path + ": " + std::strerror(error));
     };
@@ -85,7 +78,7 @@ std::string ReadWholeFile(const std::string& path) {
     struct stat info {};
     const bool sized = ::fstat(fd, &info) == 0 && info.st_size > 0;
     // One byte more than the size, so that the end shows without growing the buffer.
-    std::string bytes(sized ? static_cast<std::size_t>(info.st_size) + 1 : 65536, '\0');
+    std::vector<char> bytes(sized ? static_cast<std::size_t>(info.st_size) + 1 : 65536);
     std::size_t got = 0;
     for (;;) {
         if (got == bytes.size())
@@ -102,34 +95,54 @@ std::string ReadWholeFile(const std::string& path) {
         }
         got += static_cast<std::size_t>(n);
     }
-    bytes.resize(got);
     ::close(fd);
+    bytes.resize(got);
     return bytes;
 }
 
 }  // namespace
 
-SourceDocument ParseSourceDocument(std::string_view bytes) {
-    SourceDocument doc;
-    Lines header;
+SourceText::SourceText(std::vector<char> bytes) : buffer_(std::move(bytes)) {
+    std::size_t size = buffer_.size();
+    // The end-of-file byte of a text-mode read.
+    const auto* eof =
+        size == 0 ? nullptr : static_cast<const char*>(std::memchr(buffer_.data(), 0x1A, size));
+    if (eof)
+        size = static_cast<std::size_t>(eof - buffer_.data());
+    const std::string_view all(buffer_.data(), size);
+
+    std::vector<std::string_view> header;
+    std::size_t pos = 0;
     bool inText = false;
-    const ByteTable& headerTable = HeaderTable();
-    const ByteTable& bodyTable = BodyTable();
-    ForEachLine(bytes, [&](std::string_view line) {
-        if (inText) {
-            doc.textLines.push_back(Convert(line, bodyTable));
-            return;
-        }
-        header.push_back(Convert(line, headerTable));
-        inText = header.back() == kTextField;
-    });
-    doc.headerLines = static_cast<int>(header.size());
-    doc.documentNumber = DocumentNumber(header, inText);
-    return doc;
+    while (pos < size && !inText) {
+        const std::size_t start = pos;
+        std::string_view line = NextLine(all, pos);
+        char* first = buffer_.data() + start;
+        ConvertInPlace(first, first + line.size(), HeaderTable());
+        header.push_back(line);
+        inText = line == kTextField;
+    }
+    headerLines_ = static_cast<int>(header.size());
+    documentNumber_ = DocumentNumber(header, inText);
+    if (!inText)
+        return;
+
+    ConvertInPlace(buffer_.data() + pos, buffer_.data() + size, BodyTable());
+    while (pos < size) textLines_.push_back(NextLine(all, pos));
+}
+
+SourceText ReadSourceText(const std::string& path) {
+    return SourceText(ReadWholeFile(path));
+}
+
+SourceDocument ParseSourceDocument(std::string_view bytes) {
+    const SourceText text(std::vector<char>(bytes.begin(), bytes.end()));
+    return {text.CopyTextLines(), text.headerLines(), text.documentNumber()};
 }
 
 SourceDocument ReadSourceDocument(const std::string& path) {
-    return ParseSourceDocument(ReadWholeFile(path));
+    const SourceText text = ReadSourceText(path);
+    return {text.CopyTextLines(), text.headerLines(), text.documentNumber()};
 }
 
 }  // namespace toc

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/lines.h"
 
@@ -20,6 +21,28 @@ class ScanError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The same reading, with the text lines as views into one converted buffer: the scan makes
+// strings only of the lines it reports, and of all lines only when the engine runs.
+class SourceText {
+public:
+    // Takes the bytes of a file and converts them in place.
+    explicit SourceText(std::vector<char> bytes);
+
+    const std::vector<std::string_view>& textLines() const { return textLines_; }
+    int headerLines() const { return headerLines_; }
+    const std::string& documentNumber() const { return documentNumber_; }
+    Lines CopyTextLines() const { return Lines(textLines_.begin(), textLines_.end()); }
+
+private:
+    std::vector<char> buffer_;  // a vector: its bytes stay in place when it moves
+    std::vector<std::string_view> textLines_;
+    int headerLines_ = 0;
+    std::string documentNumber_;
+};
+
+// Reads the whole file at once; throws ScanError.
+SourceText ReadSourceText(const std::string& path);
 
 // Splits the bytes of a file into lines as a text-mode reader does (CR LF or LF ends a
 // line, 0x1A ends the file) and converts them to code page 1251. Text lines have their
