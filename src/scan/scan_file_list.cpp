@@ -153,8 +153,15 @@ FileListScan ScanFileList(std::vector<std::string>& fileList, const ScanDictiona
     FileListScan result;
     result.findings.reserve(10000);
     result.documentList.reserve(1000);
+    ScanOptions counting = options;
+    if (options.progress)
+        counting.progress = [&](ScanProgress progress) {
+            progress.findings = result.findings.size();
+            progress.documents = result.documentList.size();
+            options.progress(progress);
+        };
     result.filesExamined =
-        ScanFiles(fileList, dictionaries, options, [&](std::size_t, FileResult&& file) {
+        ScanFiles(fileList, dictionaries, counting, [&](std::size_t, FileResult&& file) {
             if (file.scan.listed && !file.scan.findings.empty())
                 result.documentList.push_back(file.scan.findings.front().documentNumber);
             std::move(file.scan.findings.begin(), file.scan.findings.end(),

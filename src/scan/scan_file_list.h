@@ -23,6 +23,8 @@ struct FileResult {
 struct ScanProgress {
     std::size_t filesDone = 0;  // results handed over so far
     std::size_t filesTotal = 0;
+    std::size_t findings = 0;   // so far; only ScanFileList counts them
+    std::size_t documents = 0;  // entries of the document list so far; ditto
 };
 
 struct ScanOptions {

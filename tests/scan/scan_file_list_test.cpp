@@ -109,16 +109,18 @@ TEST_F(ScanFileListTest, CancelKeepsAPrefix) {
     const Outcome whole = Run(1);
     for (unsigned jobs : {1u, 4u}) {
         std::atomic<bool> cancel = false;
-        std::size_t lastDone = 0;
+        ScanProgress last;
         const Outcome part = Run(jobs, &cancel, [&](const ScanProgress& progress) {
-            lastDone = progress.filesDone;
+            last = progress;
             if (progress.filesDone >= 40)
                 cancel = true;
         });
         const std::size_t examined = part.scan.filesExamined;
         EXPECT_GE(examined, 40u) << jobs;
         EXPECT_LT(examined, files_.size()) << jobs;
-        EXPECT_EQ(lastDone, examined) << jobs;
+        EXPECT_EQ(last.filesDone, examined) << jobs;
+        EXPECT_EQ(last.findings, part.scan.findings.size()) << jobs;
+        EXPECT_EQ(last.documents, part.scan.documentList.size()) << jobs;
 
         // Exactly the findings of the files examined.
         std::vector<std::string> prefix(whole.sorted.begin(), whole.sorted.begin() + examined);
