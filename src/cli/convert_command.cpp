@@ -105,7 +105,7 @@ public:
             document.textDateUpdated = true;
         }
         const bool written =
-            options_.toStdout ? SaveToBytes(document, result) : SaveToFile(document, job, result);
+            options_.toStdout ? SaveToBytes(document, result) : SaveToFile(document, job);
         for (const auto& [text, icon] : storeMessages.messages) result.messages.push_back(text);
         // A backup that could not be made counts as a failure even though the document was
         // written: the caller asked for it.
@@ -115,7 +115,7 @@ public:
     }
 
 private:
-    bool SaveToFile(DocumentLines& document, const Job& job, DocumentResult&) const {
+    bool SaveToFile(DocumentLines& document, const Job& job) const {
         if (job.target.empty())
             return document.Save(!options_.noBackup);
         document.path = job.target;
