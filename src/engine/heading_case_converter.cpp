@@ -50,7 +50,8 @@ void RestoreWords(std::string_view incoming, std::string& converted,
         if (const CUpperCaseWordsRec* entry = upperWords.Lookup(word)) {
             restored = entry->allCapitals ? UpperCase(word) : Capitalised(word);
         } else if (word.size() > 1 && word[0] == '"') {
-            restored = "\"" + Capitalised(word.substr(1));
+            restored = '"';
+            restored += Capitalised(word.substr(1));
         } else if (n > 0) {
             const std::string_view previous =
                 incoming.substr(words[n - 1].start, words[n - 1].end - words[n - 1].start);

@@ -16,7 +16,7 @@ using test::Open;
 
 Lines Numbered(int count) {
     Lines lines;
-    for (int i = 0; i < count; ++i) lines.push_back("t" + std::to_string(i));
+    for (int i = 0; i < count; ++i) lines.push_back(std::string(1, 't').append(std::to_string(i)));
     return lines;
 }
 
