@@ -10,16 +10,34 @@
 namespace toc {
 namespace {
 
-// Where each text stands in the body lines, built at the first question so that documents
-// without items to split pay nothing.
+// Where the first lines of the pieces stand in the body. Only the texts asked for are
+// indexed, and a line is hashed only when some wanted text has its length, so the sweep
+// over a large document stays a cheap scan.
 class LinePositions {
 public:
-    explicit LinePositions(const Lines& lines) : lines_(lines) {}
+    void Want(std::string_view text) {
+        positions_.try_emplace(text);
+        if (text.size() < wantedLengths_.size())
+            wantedLengths_[text.size()] = true;
+        else
+            anyLongText_ = true;
+    }
+
+    void Index(const Lines& lines) {
+        if (positions_.empty())
+            return;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::size_t length = lines[i].size();
+            if (length < wantedLengths_.size() ? !wantedLengths_[length] : !anyLongText_)
+                continue;
+            const auto found = positions_.find(lines[i]);
+            if (found != positions_.end())
+                found->second.push_back(static_cast<std::int32_t>(i));
+        }
+    }
 
     // The first body line at or after `from` equal to the text; `from` when there is none.
-    std::int32_t FirstAtOrAfter(std::string_view text, std::int32_t from) {
-        if (!built_)
-            Build();
+    std::int32_t FirstAtOrAfter(std::string_view text, std::int32_t from) const {
         const auto found = positions_.find(text);
         if (found == positions_.end())
             return from;
@@ -29,26 +47,28 @@ public:
     }
 
 private:
-    void Build() {
-        for (std::size_t i = 0; i < lines_.size(); ++i)
-            positions_[lines_[i]].push_back(static_cast<std::int32_t>(i));
-        built_ = true;
-    }
-
-    const Lines& lines_;
-    bool built_ = false;
     std::unordered_map<std::string_view, std::vector<std::int32_t>> positions_;
+    std::vector<bool> wantedLengths_ = std::vector<bool>(1024, false);
+    bool anyLongText_ = false;
+};
+
+// A piece whose body line is still to be looked up: the first line of its text, from the
+// removed item's line on.
+struct PendingLookup {
+    std::size_t piece;
+    std::int32_t from;
 };
 
 // Each structural heading of the item starts a piece; lines before the first are dropped.
-void SplitItem(const TocItem& item, LinePositions& positions, TocItems& pieces) {
+void SplitItem(const TocItem& item, TocItems& pieces, std::vector<PendingLookup>& pending) {
     Lines piece;
     bool firstClosed = false;
     const auto close = [&](bool insideWalk) {
         TocItem next;
         next.kind = ClassifyHeading(piece.front());
-        next.line = insideWalk && !firstClosed ? item.line
-                                               : positions.FirstAtOrAfter(piece.front(), item.line);
+        next.line = item.line;
+        if (!insideWalk || firstClosed)
+            pending.push_back({pieces.size(), item.line});
         next.text = std::move(piece);
         pieces.push_back(std::move(next));
         piece.clear();
@@ -70,12 +90,12 @@ void SplitItem(const TocItem& item, LinePositions& positions, TocItems& pieces) 
 // Pieces never hold more than one heading, so one sweep over the items finds every item to
 // split, and the pieces go to the end of the list in the order their items stood.
 void SplitMultiHeadingItems(const Lines& lines, TocItems& items) {
-    LinePositions positions(lines);
     TocItems pieces;
+    std::vector<PendingLookup> pending;
     std::size_t kept = 0;
     for (std::size_t k = 0; k < items.size(); ++k) {
         if (CountHeadingLines(items[k].text) > 1) {
-            SplitItem(items[k], positions, pieces);
+            SplitItem(items[k], pieces, pending);
             continue;
         }
         if (kept != k)
@@ -83,6 +103,11 @@ void SplitMultiHeadingItems(const Lines& lines, TocItems& items) {
         ++kept;
     }
     items.resize(kept);
+    LinePositions positions;
+    for (const PendingLookup& p : pending) positions.Want(pieces[p.piece].text.front());
+    positions.Index(lines);
+    for (const PendingLookup& p : pending)
+        pieces[p.piece].line = positions.FirstAtOrAfter(pieces[p.piece].text.front(), p.from);
     std::move(pieces.begin(), pieces.end(), std::back_inserter(items));
     for (TocItem& item : items)
         std::erase_if(item.text, [](const std::string& line) { return IsBlankLine(line); });
