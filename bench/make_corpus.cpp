@@ -1,6 +1,7 @@
-// make_corpus DIR COUNT [BYTES] [SEED]: writes COUNT generated documents (doc00001.rla, ...)
-// of about BYTES bytes of body text each into DIR, for the benchmarks of whole archives.
-// Every third document has no old-form TOC blocks, the others have some.
+// make_corpus DIR COUNT [BYTES] [SEED] [MODE]: writes COUNT generated documents
+// (doc00001.rla, ...) of about BYTES bytes of body text each into DIR, for the benchmarks of
+// whole archives. MODE "mixed" (the default): every third document has no old-form TOC
+// blocks, the others have some; "old": every document has them; "none": none has.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,14 +11,21 @@
 #include "bench/corpus_generator.h"
 
 int main(int argc, char** argv) {
-    if (argc < 3 || argc > 5) {
-        std::fprintf(stderr, "usage: make_corpus DIR COUNT [BYTES (default 65536)] [SEED]\n");
+    if (argc < 3 || argc > 6) {
+        std::fprintf(stderr,
+                     "usage: make_corpus DIR COUNT [BYTES (default 65536)] [SEED] "
+                     "[mixed|old|none]\n");
         return 2;
     }
     const std::filesystem::path folder = argv[1];
     const long count = std::strtol(argv[2], nullptr, 10);
     const long bytes = argc > 3 ? std::strtol(argv[3], nullptr, 10) : 65536;
     const unsigned long seed = argc > 4 ? std::strtoul(argv[4], nullptr, 10) : 1;
+    const std::string mode = argc > 5 ? argv[5] : "mixed";
+    if (mode != "mixed" && mode != "old" && mode != "none") {
+        std::fprintf(stderr, "make_corpus: MODE is mixed, old or none\n");
+        return 2;
+    }
     if (count < 0 || bytes < 0) {
         std::fprintf(stderr, "make_corpus: COUNT and BYTES must not be negative\n");
         return 2;
@@ -32,7 +40,7 @@ int main(int argc, char** argv) {
         toc::bench::CorpusOptions options;
         options.bodyBytes = static_cast<std::size_t>(bytes);
         options.seed = static_cast<std::uint32_t>(seed * 1000003u + static_cast<unsigned long>(i));
-        options.oldFormBlocks = i % 3 != 0;
+        options.oldFormBlocks = mode == "old" || (mode == "mixed" && i % 3 != 0);
         char name[32];
         std::snprintf(name, sizeof name, "doc%05ld.rla", i);
         const std::string file =

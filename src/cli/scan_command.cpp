@@ -228,6 +228,7 @@ int RunScan(const ScanCommandOptions& options) {
     ProgressBar progress(files.size(), "scanning");
     ScanOptions scanOptions;
     scanOptions.jobs = EffectiveJobs(options.input.jobs);
+    scanOptions.contextLines = options.json;  // only the JSON lines show the context
     scanOptions.progress = [&](const ScanProgress& p) { progress.Update(p.filesDone); };
     ScanFiles(files, {dictionaries.upperWords, dictionaries.kinds}, scanOptions,
               [&](std::size_t, FileResult&& file) { run.HandOver(std::move(file)); });

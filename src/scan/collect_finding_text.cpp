@@ -7,8 +7,9 @@
 
 namespace toc {
 
-FindingTextCollector::FindingTextCollector(std::span<const std::string_view> lines)
-    : lines_(lines) {
+FindingTextCollector::FindingTextCollector(std::span<const std::string_view> lines,
+                                           bool withContext)
+    : lines_(lines), withContext_(withContext) {
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (IsMarker(lines[i], Marker::TocClose))
             closeMarkers_.push_back(static_cast<int>(i));
@@ -26,6 +27,8 @@ FindingText FindingTextCollector::Collect(int start) const {
     if (firstAfter >= 0 && firstAfter < (closed ? end : count))
         text.itemText.push_back(Trim(lines_[firstAfter]));
 
+    if (!withContext_)
+        return text;
     // An item line outside the text (the engine may place one at the end) is clamped.
     const int from = std::clamp(start - 7, 0, count);
     const int to = std::clamp(end + 7, from, count);

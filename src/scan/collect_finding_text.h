@@ -20,11 +20,15 @@ struct FindingText {
 class FindingTextCollector {
 public:
     // The lines must outlive the collector.
-    explicit FindingTextCollector(std::span<const std::string_view> lines);
+    // Without context the findings carry only their item text (the text output needs no
+    // more, and copying the window is most of the cost of a document with old blocks).
+    explicit FindingTextCollector(std::span<const std::string_view> lines,
+                                  bool withContext = true);
     FindingText Collect(int start) const;
 
 private:
     std::span<const std::string_view> lines_;
+    bool withContext_;
     std::vector<int> closeMarkers_;  // indices of the "КОН" marker lines, ascending
 };
 

@@ -16,6 +16,7 @@ struct DocumentView {
     std::span<const std::string_view> lines;
     int headerLines;
     const std::string& documentNumber;
+    bool contextLines;
 };
 
 TocFinding MakeFinding(const DocumentView& document, int index, Lines itemText, Lines contextLines,
@@ -41,7 +42,7 @@ std::vector<OldTocMark> FindMarks(const LineList& lines) {
 DocumentScan OldTocFindings(const DocumentView& document, const std::vector<OldTocMark>& marks) {
     DocumentScan scan{{}, true};
     scan.findings.reserve(marks.size());
-    const FindingTextCollector collector(document.lines);
+    const FindingTextCollector collector(document.lines, document.contextLines);
     for (const OldTocMark& mark : marks) {
         FindingText text = collector.Collect(mark.index);
         scan.findings.push_back(MakeFinding(document, mark.index, std::move(text.itemText),
@@ -60,7 +61,7 @@ DocumentScan EngineFindings(const DocumentView& document, Lines copy,
 
     DocumentScan scan{{}, true};
     scan.findings.reserve(recognizer.items.size());
-    const FindingTextCollector collector(document.lines);
+    const FindingTextCollector collector(document.lines, document.contextLines);
     for (TocItem& item : recognizer.items) {
         FindingText text = collector.Collect(item.line);
         scan.findings.push_back(MakeFinding(document, item.line, std::move(item.text),
@@ -86,20 +87,23 @@ std::vector<OldTocMark> FindOldTocMarks(const Lines& textLines) {
 }
 
 DocumentScan ScanSourceDocument(const std::string& path, const SourceDocument& document,
-                                const ScanDictionaries& dictionaries) {
+                                const ScanDictionaries& dictionaries, bool contextLines) {
     const std::vector<std::string_view> lines(document.textLines.begin(), document.textLines.end());
-    return Examine({path, lines, document.headerLines, document.documentNumber}, dictionaries,
+    return Examine({path, lines, document.headerLines, document.documentNumber, contextLines},
+                   dictionaries,
                    [&] { return document.textLines; });
 }
 
 DocumentScan ScanSourceText(const std::string& path, const SourceText& text,
-                            const ScanDictionaries& dictionaries) {
-    return Examine({path, text.textLines(), text.headerLines(), text.documentNumber()},
+                            const ScanDictionaries& dictionaries, bool contextLines) {
+    return Examine(
+        {path, text.textLines(), text.headerLines(), text.documentNumber(), contextLines},
                    dictionaries, [&] { return text.CopyTextLines(); });
 }
 
-DocumentScan ScanDocument(const std::string& path, const ScanDictionaries& dictionaries) {
-    return ScanSourceText(path, ReadSourceText(path), dictionaries);
+DocumentScan ScanDocument(const std::string& path, const ScanDictionaries& dictionaries,
+                          bool contextLines) {
+    return ScanSourceText(path, ReadSourceText(path), dictionaries, contextLines);
 }
 
 }  // namespace toc

@@ -26,12 +26,14 @@ struct DocumentScan {
 std::vector<OldTocMark> FindOldTocMarks(const Lines& textLines);
 
 // Runs a fresh engine in the scan variant when the document has no old-form block.
+// Without contextLines the findings carry no context lines.
 DocumentScan ScanSourceDocument(const std::string& path, const SourceDocument& document,
-                                const ScanDictionaries& dictionaries);
+                                const ScanDictionaries& dictionaries, bool contextLines = true);
 DocumentScan ScanSourceText(const std::string& path, const SourceText& text,
-                            const ScanDictionaries& dictionaries);
+                            const ScanDictionaries& dictionaries, bool contextLines = true);
 
 // Reads the file first; throws ScanError when it cannot be read.
-DocumentScan ScanDocument(const std::string& path, const ScanDictionaries& dictionaries);
+DocumentScan ScanDocument(const std::string& path, const ScanDictionaries& dictionaries,
+                          bool contextLines = true);
 
 }  // namespace toc

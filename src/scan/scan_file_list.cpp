@@ -25,7 +25,7 @@ std::size_t ScanInline(const std::vector<std::string>& files, const ScanDictiona
                        const std::function<void(std::size_t, FileResult&&)>& handOver) {
     std::size_t done = 0;
     while (done < files.size() && !Cancelled(options)) {
-        handOver(done, ScanOneFile(files[done], dictionaries));
+        handOver(done, ScanOneFile(files[done], dictionaries, options.contextLines));
         Report(options, ++done, files.size());
     }
     return done;
@@ -100,7 +100,7 @@ private:
                 return;
             const std::size_t index = taken_++;
             lock.unlock();
-            FileResult result = ScanOneFile(files_[index], dictionaries_);
+            FileResult result = ScanOneFile(files_[index], dictionaries_, options_.contextLines);
             lock.lock();
             slots_[index % window_] = std::move(result);
             ready_.notify_one();
@@ -124,10 +124,11 @@ private:
 
 }  // namespace
 
-FileResult ScanOneFile(const std::string& path, const ScanDictionaries& dictionaries) {
+FileResult ScanOneFile(const std::string& path, const ScanDictionaries& dictionaries,
+                       bool contextLines) {
     FileResult result;
     try {
-        result.scan = ScanDocument(path, dictionaries);
+        result.scan = ScanDocument(path, dictionaries, contextLines);
     } catch (const ScanError& e) {
         result.failure = e.what();
     } catch (...) {

@@ -35,6 +35,7 @@ struct ScanOptions {
     // On the calling thread after every file, and about every 100 ms while it waits for a
     // slow one (room for a window's message pump).
     std::function<void(const ScanProgress&)> progress;
+    bool contextLines = true;  // the findings carry their context lines
 };
 
 // Examines files[i] for every i in order and calls handOver(i, result) on the calling
@@ -47,7 +48,8 @@ std::size_t ScanFiles(const std::vector<std::string>& files, const ScanDictionar
 
 // One file, its failures caught: a read failure carries its own message, any other
 // failure gives "Ошибка обработки файла PATH".
-FileResult ScanOneFile(const std::string& path, const ScanDictionaries& dictionaries);
+FileResult ScanOneFile(const std::string& path, const ScanDictionaries& dictionaries,
+                       bool contextLines = true);
 
 struct FileListScan {
     TocFindings findings;

@@ -68,7 +68,7 @@ std::string DocumentNumber(const std::vector<std::string_view>& header, bool has
     return {};
 }
 
-std::vector<char> ReadWholeFile(const std::string& path) {
+FileBytes ReadWholeFile(const std::string& path) {
     const auto fail = [&](int error) {
         return ScanError("Не удалось прочитать файл " + path + ": " + std::strerror(error));
     };
@@ -78,7 +78,7 @@ std::vector<char> ReadWholeFile(const std::string& path) {
     struct stat info {};
     const bool sized = ::fstat(fd, &info) == 0 && info.st_size > 0;
     // One byte more than the size, so that the end shows without growing the buffer.
-    std::vector<char> bytes(sized ? static_cast<std::size_t>(info.st_size) + 1 : 65536);
+    FileBytes bytes(sized ? static_cast<std::size_t>(info.st_size) + 1 : 65536);
     std::size_t got = 0;
     for (;;) {
         if (got == bytes.size())
@@ -102,7 +102,7 @@ std::vector<char> ReadWholeFile(const std::string& path) {
 
 }  // namespace
 
-SourceText::SourceText(std::vector<char> bytes) : buffer_(std::move(bytes)) {
+SourceText::SourceText(FileBytes bytes) : buffer_(std::move(bytes)) {
     std::size_t size = buffer_.size();
     // The end-of-file byte of a text-mode read.
     const auto* eof =
@@ -136,7 +136,7 @@ SourceText ReadSourceText(const std::string& path) {
 }
 
 SourceDocument ParseSourceDocument(std::string_view bytes) {
-    const SourceText text(std::vector<char>(bytes.begin(), bytes.end()));
+    const SourceText text(FileBytes(bytes.begin(), bytes.end()));
     return {text.CopyTextLines(), text.headerLines(), text.documentNumber()};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The scan's own reader of a source file: it needs the text lines, how many header lines
 // precede them and the document's number, nothing of the header else.
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,12 +23,31 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Bytes of a file as read: left uninitialised when the buffer grows, since the read fills
+// them at once.
+template <typename T>
+struct UninitialisedAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    template <typename U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+using FileBytes = std::vector<char, UninitialisedAllocator<char>>;
+
 // The same reading, with the text lines as views into one converted buffer: the scan makes
 // strings only of the lines it reports, and of all lines only when the engine runs.
 class SourceText {
 public:
     // Takes the bytes of a file and converts them in place.
-    explicit SourceText(std::vector<char> bytes);
+    explicit SourceText(FileBytes bytes);
 
     const std::vector<std::string_view>& textLines() const { return textLines_; }
     int headerLines() const { return headerLines_; }
@@ -35,7 +55,7 @@ public:
     Lines CopyTextLines() const { return Lines(textLines_.begin(), textLines_.end()); }
 
 private:
-    std::vector<char> buffer_;  // a vector: its bytes stay in place when it moves
+    FileBytes buffer_;  // a vector: its bytes stay in place when it moves
     std::vector<std::string_view> textLines_;
     int headerLines_ = 0;
     std::string documentNumber_;

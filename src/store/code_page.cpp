@@ -123,12 +123,35 @@ void ConvertCp1251To866(std::string& text) {
 
 char32_t Cp1251ToUnicode(char c) { return kCp1251ToUnicode[static_cast<unsigned char>(c)]; }
 
+namespace {
+
+// The UTF-8 form of every code page 1251 byte, box codes included: at most three bytes.
+struct Utf8Form {
+    char bytes[3];
+    unsigned char size;
+};
+
+std::array<Utf8Form, 256> MakeUtf8Forms() {
+    std::array<Utf8Form, 256> forms{};
+    for (int b = 0; b < 256; ++b) {
+        const char32_t box = BoxCodeToUnicode(static_cast<unsigned char>(b));
+        std::string utf8;
+        AppendUtf8(utf8, box ? box : Cp1251ToUnicode(static_cast<char>(b)));
+        forms[b].size = static_cast<unsigned char>(utf8.size());
+        for (std::size_t i = 0; i < utf8.size(); ++i) forms[b].bytes[i] = utf8[i];
+    }
+    return forms;
+}
+
+}  // namespace
+
 std::string Cp1251ToUtf8(std::string_view text) {
+    static const std::array<Utf8Form, 256> forms = MakeUtf8Forms();
     std::string out;
     out.reserve(text.size() * 2);
     for (char c : text) {
-        const char32_t box = BoxCodeToUnicode(static_cast<unsigned char>(c));
-        AppendUtf8(out, box ? box : Cp1251ToUnicode(c));
+        const Utf8Form& form = forms[static_cast<unsigned char>(c)];
+        out.append(form.bytes, form.size);
     }
     return out;
 }
