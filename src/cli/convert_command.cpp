@@ -69,6 +69,17 @@ std::string ReadFailureReason(const std::string& path) {
     return "read error";
 }
 
+// The store's messages, each with the reason the store gives for it.
+class StoreMessages final : public ErrorReporter {
+public:
+    void ShowError(const std::string& text, MessageIcon icon) override {
+        const std::string& reason = document ? document->lastErrorReason() : std::string();
+        messages.emplace_back(reason.empty() ? text : text + " (" + reason + ")", icon);
+    }
+    const DocumentLines* document = nullptr;
+    std::vector<std::pair<std::string, MessageIcon>> messages;
+};
+
 class DocumentConverter {
 public:
     DocumentConverter(const ConvertOptions& options, const Dictionaries& dictionaries,
@@ -81,8 +92,9 @@ public:
             result.messages.push_back(job.duplicate);
             return result;
         }
-        RecordingReporter storeMessages;
+        StoreMessages storeMessages;
         DocumentLines document(storeMessages, clock_);
+        storeMessages.document = &document;
         if (!document.Load(job.source)) {
             result.messages.push_back(job.source +
                                       ": cannot read: " + ReadFailureReason(job.source));

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <string_view>
 
 #include "store/box_char_map.h"
@@ -155,13 +156,16 @@ std::string DocumentLines::FileBytes() const {
 bool DocumentLines::Save(bool makeBackup) {
     if (makeBackup) {
         const std::string backupName = MakeBackupName(path);
-        if (!CopyFileReplacing(path, backupName))
+        if (!CopyFileReplacing(path, backupName)) {
+            lastErrorReason_ = std::strerror(errno);
             reporter_->ShowError("Ошибка создания резервного файла " + backupName + "!",
                                  MessageIcon::Error);
+        }
     }
     UpdateDateFields();
     std::string error;
     if (!WriteFileAtomically(path, FileBytes(), error, writeFaults_)) {
+        lastErrorReason_ = error;
         reporter_->ShowError("Ошибка сохранения файла " + path + "!", MessageIcon::Error);
         return false;
     }

@@ -35,6 +35,10 @@ public:
     // none after the last. Dates are left as they are.
     std::string FileBytes() const;
 
+    // Why the failure just reported by Save happened (for callers that show more than the
+    // message, such as the command line). Set before the report is made.
+    const std::string& lastErrorReason() const { return lastErrorReason_; }
+
     // Tests make the write fail on purpose.
     void SetWriteFaults(const WriteFaults& faults) { writeFaults_ = faults; }
 
@@ -51,6 +55,7 @@ private:
     ErrorReporter* reporter_;
     const Clock* clock_;
     WriteFaults writeFaults_;
+    std::string lastErrorReason_;
 };
 
 }  // namespace toc
