@@ -153,6 +153,18 @@ TEST_F(ConvertCommandTest, SameNameTwiceIntoOneOutputFolderFails) {
     EXPECT_NE(run.err.find("1 converted, 0 refused, 1 failed"), std::string::npos) << run.err;
 }
 
+TEST_F(ConvertCommandTest, FailedSaveSaysWhyAndKeepsWhatStood) {
+    // A folder in the way of the converted document: neither its backup nor the write can
+    // replace it.
+    fs::create_directories(root_ / "out" / "federal_law.rla");
+    const RunResult run = Run("convert --output " + Quote(root_ / "out") + " " +
+                              Quote(Doc("federal_law.rla")));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("Ошибка сохранения файла"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("directory"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::is_directory(root_ / "out" / "federal_law.rla"));
+}
+
 TEST_F(ConvertCommandTest, StdoutWritesWhatASaveWrites) {
     const std::string original = ReadBytes(Doc("decree_with_forms.rla"));
     for (const std::string& name : kConvertible) {
