@@ -41,9 +41,10 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     return bytes;
 }
 
-// Lines as a text-mode reader sees them: LF or CR LF ends a line; a last line without an
-// end counts only when it is not empty.
+// Lines as a text-mode reader sees them: the byte 0x1A ends the text; LF or CR LF ends a
+// line; a last line without an end counts only when it is not empty.
 Lines TextModeLines(std::string_view text) {
+    text = text.substr(0, text.find('\x1A'));
     Lines lines;
     std::size_t start = 0;
     while (start < text.size()) {

@@ -96,6 +96,11 @@ TEST_F(ImportFromFileTest, LineEndsAndCodePages) {
          ImportCodePage::Windows,
          {Cp(" Указ"_cp), Cp("а\rб"_cp), Cp("ПОСТАНОВЛЕНИЕ"_cp)}},
         {"empty file", "", ImportCodePage::Windows, {}},
+        {"the end-of-file byte ends the text",
+         "A\r\nB\x1A"
+         "C\r\nD\r\n",
+         ImportCodePage::Windows,
+         {"A", "B"}},
         {"a Windows file read as DOS", Cp("ЗАКОН\r\n"_cp), ImportCodePage::Dos, {[] {
              std::string line(Cp("ЗАКОН"_cp));
              ConvertCp866To1251(line);
