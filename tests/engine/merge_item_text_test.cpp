@@ -98,5 +98,12 @@ TEST(MergeItemText, ARunOfEqualItemsKeepsItsFirstAtAnyDistance) {
     EXPECT_EQ(items[1].line, 901);
 }
 
+TEST(MergeItemText, AnItemWithoutTextBecomesAnEmptyLineThatSeparatesARun) {
+    TocItems items{Item(1, {"Цели"_cp}), Item(2, {}), Item(3, {"   "}), Item(90, {"Цели"_cp})};
+    MergeItemText(items);
+    EXPECT_EQ(FirstLines(items), L({"Цели"_cp, "", "Цели"_cp}));
+    EXPECT_EQ(items[1].text, L({""}));
+}
+
 }  // namespace
 }  // namespace toc

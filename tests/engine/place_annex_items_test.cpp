@@ -73,6 +73,10 @@ TEST(PlaceAnnexItems, MovesAnAppendixBelowARightAlignedBlockToItsStart) {
          Body({"", "<ПРВ>"_cp, "Утвержден"_cp, "<!!!>", "<ПРВ>"_cp, "Приложение 1"_cp, "<!!!>",
                "ФОРМА"_cp}),
          7, 1},
+        {"the first blank line met counts, also for a higher block",
+         Body({"Текст"_cp, "<ПРВ>"_cp, "Утвержден"_cp, "<!!!>", "", "<ПРВ>"_cp, "Приложение 1"_cp,
+               "<!!!>", "ФОРМА"_cp}),
+         8, 5},
         {"a title block above stops the walk after the move",
          Body(
              {"<ЗАГ>"_cp, "ЗАКОН"_cp, "<!!!>", "<ПРВ>"_cp, "Приложение 1"_cp, "<!!!>", "ФОРМА"_cp}),
