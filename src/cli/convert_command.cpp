@@ -69,6 +69,27 @@ std::string ReadFailureReason(const std::string& path) {
     return "read error";
 }
 
+// The converter shows the converted text in its editor and saves what the editor gives
+// back: the lines joined with line feeds and cut again at every line feed, an empty piece
+// after the last one dropped, and the carriage returns at the end of each piece removed.
+Lines ThroughEditor(const Lines& lines) {
+    Lines pieces;
+    pieces.reserve(lines.size());
+    for (const std::string& line : lines) {
+        std::size_t start = 0;
+        for (std::size_t lf; (lf = line.find('\n', start)) != std::string::npos; start = lf + 1)
+            pieces.push_back(line.substr(start, lf - start));
+        pieces.push_back(line.substr(start));
+    }
+    if (!pieces.empty() && pieces.back().empty())
+        pieces.pop_back();
+    for (std::string& piece : pieces) {
+        const std::size_t end = piece.find_last_not_of('\r');
+        piece.resize(end == std::string::npos ? 0 : end + 1);
+    }
+    return pieces;
+}
+
 // The store's messages, each with the reason the store gives for it.
 class StoreMessages final : public ErrorReporter {
 public:
@@ -110,7 +131,7 @@ public:
             result.messages.push_back(job.source + ": " + OneLine(host.refusal));
             return result;
         }
-        document.body = std::move(lines);
+        document.body = ThroughEditor(lines);
         if (options_.noDates) {
             // Both fields count as already moved on for this load.
             document.changeDateUpdated = true;

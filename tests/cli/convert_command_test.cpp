@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "store/code_page.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -157,8 +159,8 @@ TEST_F(ConvertCommandTest, FailedSaveSaysWhyAndKeepsWhatStood) {
     // A folder in the way of the converted document: neither its backup nor the write can
     // replace it.
     fs::create_directories(root_ / "out" / "federal_law.rla");
-    const RunResult run = Run("convert --output " + Quote(root_ / "out") + " " +
-                              Quote(Doc("federal_law.rla")));
+    const RunResult run =
+        Run("convert --output " + Quote(root_ / "out") + " " + Quote(Doc("federal_law.rla")));
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("Ошибка сохранения файла"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("directory"), std::string::npos) << run.err;
@@ -181,6 +183,25 @@ TEST_F(ConvertCommandTest, StdoutWritesWhatASaveWrites) {
     const RunResult refused = Run("convert --stdout " + Quote(Doc(kNewForm)));
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(refused.out.empty());
+}
+
+// The converted text reaches the file as the editor gives it back: a final empty line and
+// carriage returns at the end of a line do not survive, and the text counts as changed.
+TEST_F(ConvertCommandTest, TextGoesThroughTheEditor) {
+    std::string header = toc::Utf8ToCp1251(
+        "$101  Дата ввода текста\r\n01.02.2003\r\n"
+        "$18  Текст документа\r\n");
+    toc::ConvertCp1251To866(header);
+    const fs::path doc = root_ / "plain.rla";
+    std::ofstream(doc, std::ios::binary) << header + "one\r\r\ntwo\r\n\r\n";
+
+    const RunResult kept = Run("convert --stdout --no-dates " + Quote(doc));
+    ASSERT_EQ(kept.status, 0) << kept.err;
+    EXPECT_TRUE(kept.out == header + "one\r\ntwo") << kept.out;
+
+    const RunResult dated = Run("convert --stdout " + Quote(doc));
+    ASSERT_EQ(dated.status, 0) << dated.err;
+    EXPECT_EQ(dated.out.find("01.02.2003"), std::string::npos) << dated.out;
 }
 
 TEST_F(ConvertCommandTest, ResultsAndMessagesDoNotDependOnJobs) {
