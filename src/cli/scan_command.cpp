@@ -71,6 +71,21 @@ void AppendJsonString(std::string& out, std::string_view utf8) {
     out += '"';
 }
 
+// Header text is never box-mapped: its bytes below 0x20 are control bytes, not box codes.
+std::string HeaderToUtf8(std::string_view text) {
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && static_cast<unsigned char>(text[i]) >= 0x20)
+            continue;
+        out += Cp1251ToUtf8(text.substr(start, i - start));
+        if (i < text.size())
+            out += text[i];
+        start = i + 1;
+    }
+    return out;
+}
+
 void AppendJsonLines(std::string& out, const Lines& lines) {
     out += '[';
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -85,7 +100,7 @@ void AppendJson(std::string& out, const TocFinding& finding) {
     out += "{\"path\":";
     AppendJsonString(out, finding.path);
     out += ",\"documentNumber\":";
-    AppendJsonString(out, Cp1251ToUtf8(finding.documentNumber));
+    AppendJsonString(out, HeaderToUtf8(finding.documentNumber));
     out += ",\"line\":";
     out += std::to_string(finding.line);
     out += ",\"itemText\":";
@@ -98,7 +113,7 @@ void AppendJson(std::string& out, const TocFinding& finding) {
 }
 
 void AppendTextLine(std::string& out, const TocFinding& finding) {
-    out += Cp1251ToUtf8(finding.documentNumber);
+    out += HeaderToUtf8(finding.documentNumber);
     out += '\t';
     out += std::to_string(finding.line);
     out += '\t';

@@ -162,7 +162,8 @@ TEST_F(ScanCommandTest, OutputDoesNotDependOnJobs) {
 TEST_F(ScanCommandTest, JsonEscapesAndShowsBoxCharacters) {
     // An old-form block whose item line holds a control byte, a quote and a box character.
     std::string item = Utf8ToCp1251("Глава \"1\"") + "\x01\x1B";
-    std::string text = Utf8ToCp1251("$0  Номер в базе\r\n42\r\n$18  Текст документа\r\n");
+    // The number holds a control byte too: a header is never box-mapped, so it stays a byte.
+    std::string text = Utf8ToCp1251("$0  Номер в базе\r\n4\x12\x32\r\n$18  Текст документа\r\n");
     std::string body = MarkerLine(Marker::TocOpen) + "\r\n" + item + "\r\n" +
                        MarkerLine(Marker::TocClose) + "\r\n";
     ConvertCp1251To866(text);
@@ -174,11 +175,16 @@ TEST_F(ScanCommandTest, JsonEscapesAndShowsBoxCharacters) {
     ASSERT_EQ(run.status, 1) << run.err;
     const std::string expected =
         "{\"path\":\"" + (root_ / "box.rla").string() +
-        "\",\"documentNumber\":\"42\",\"line\":4,\"itemText\":[\"Глава \\\"1\\\"\\u0001┌\"],"
+        "\",\"documentNumber\":\"4\\u00122\",\"line\":4,\"itemText\":[\"Глава \\\"1\\\"\\u0001┌\"],"
         "\"contextLines\":[\"##ОГЛ" +
         std::string(61, '-') + "\",\"Глава \\\"1\\\"\\u0001┌\",\"##КОН" + std::string(61, '-') +
         "\"],\"reason\":\"version70\"}\n";
     EXPECT_EQ(run.out, expected);
+
+    const RunResult lines = Run(Scan(Quote(root_ / "box.rla")));
+    EXPECT_EQ(lines.out,
+              "4\x12"
+              "2\t4\tВерсия 7.0\tГлава \"1\"\x01┌\n");
 }
 
 TEST_F(ScanCommandTest, FilesFromStandardInputAndCopy) {
