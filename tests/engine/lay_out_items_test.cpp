@@ -70,6 +70,9 @@ TEST(LayOutItem, ShortHeadingIsIndentedAndLeftAsItStands) {
     EXPECT_EQ(LaidOut(0, "ГЛАВА 1.  Общие "_cp), (Lines{"*", std::string("ГЛАВА 1. Общие "_cp)}));
     EXPECT_EQ(LaidOut(2, "1. Цели"_cp), (Lines{"***", std::string("    1. Цели"_cp)}));
     EXPECT_EQ(LaidOut(0, ""), Lines{"*"});
+    // A first word wider than the line flushes the still empty buffer as the first line.
+    const std::string wide(70, '\xEE');
+    EXPECT_EQ(LaidOut(1, wide + " x"), (Lines{"**", "  ", "    " + wide, "    x"}));
 }
 
 TEST(LayOutItem, HangsTheNumberOfAKeywordHeadingOnly) {
@@ -125,6 +128,22 @@ TEST(LayOutItems, LongGroupMemberWrapsAtTheColumn) {
     EXPECT_EQ(text[1].size(), 66u);
     EXPECT_TRUE(text[1].starts_with("1.  Общие"_cp)) << text[1];
     EXPECT_EQ(text[2].find_first_not_of(' '), 4u);
+}
+
+TEST(AlignNumbers, HangsAFullStopOnEveryLine) {
+    // 60-character runs fill one line of the 62 columns left by column 4 each; the two
+    // spare columns go after the hanging "абв." on every line, not after the first word.
+    const std::string run("абв. где жзи клм нопр сту фхц чшщ ыэю яабв гдеж зикл мно рст"_cp);
+    ASSERT_EQ(run.size(), 60u);
+    TocItem item;
+    item.text = {"*", "1. " + run + " " + run + " " + run + " " + run};
+    AlignNumbers(item, 4);
+    ASSERT_EQ(item.text.size(), 5u);
+    const std::string hung("абв. где  жзи  клм"_cp);
+    EXPECT_EQ(item.text[1], "1.  " + hung + run.substr(16)) << Cp1251ToUtf8(item.text[1]);
+    EXPECT_EQ(item.text[2], "    " + hung + run.substr(16)) << Cp1251ToUtf8(item.text[2]);
+    EXPECT_EQ(item.text[3], "    " + hung + run.substr(16)) << Cp1251ToUtf8(item.text[3]);
+    EXPECT_EQ(item.text[4], "    " + run);
 }
 
 TEST(CapitaliseKeyword, LowersTheKeywordButNotARomanNumber) {

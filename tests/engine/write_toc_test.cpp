@@ -110,6 +110,16 @@ TEST(ShiftAfterIntroduction, NeedsATitleAndOneOfTheFourWords) {
     }
 }
 
+TEST(ShiftAfterIntroduction, AnUnindentedIntroductionStopsTheWalkAndIsNotLookedAtAgain) {
+    // "Введение" at the margin is itself a kind-1 item: nothing moves, and the scan goes on
+    // after it, so it does not open a shift for the "Содержание" behind it either.
+    TocItems items = {Item(KindTitle, 0, "ЗАКОН"_cp, 0), Item(KindAnnex, 1, "Введение"_cp, 0),
+                      Item(KindOther, 2, "  Содержание"_cp, 1),
+                      Item(KindNumbered1, 3, "1. Цели"_cp, 2)};
+    ShiftAfterIntroduction(Lines(5, "text"), items);
+    EXPECT_EQ(Levels(items), (std::vector<int>{0, 0, 1, 2}));
+}
+
 TEST(WriteToc, LeadingTitleGoesUnlessAnotherItemIsAtTheTop) {
     struct Case {
         std::vector<int> kinds;
