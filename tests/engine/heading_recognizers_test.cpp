@@ -63,6 +63,9 @@ TEST(FindAnnexHeadings, RightAlignedHeaderFollowedByATitleBlock) {
          {S("Текст"_cp), "", kRight, S("Утвержден приказом"_cp), kEnd, kTitle, S("ПОРЯДОК"_cp),
           kEnd, ""},
          {{KindAnnex, 2, 0, {S("ПОРЯДОК"_cp)}}}},
+        {"approval only and an empty title block still give an item",
+         {S("Текст"_cp), "", kRight, S("Утвержден"_cp), kEnd, kTitle, kEnd, ""},
+         {{KindAnnex, 2, 0, {}}}},
         {"ordinary text after the block",
          {"", kRight, S("Приложение 1"_cp), kEnd, S("Текст"_cp), kTitle, S("ФОРМА"_cp), kEnd, ""},
          {}},
@@ -133,6 +136,8 @@ TEST(NearDuplicates, NormalisedText) {
     EXPECT_EQ(NormalisedText({KindOther, 0, -1, {S("  Глава  1."_cp), S("Общие "_cp)}}),
               S("ГЛАВА 1. ОБЩИЕ"_cp));
     EXPECT_EQ(NormalisedText({KindOther, 0, -1, {"", "  "}}), "");
+    // only spaces are trimmed: a tab at either end stays part of the text
+    EXPECT_EQ(NormalisedText({KindOther, 0, -1, {S("\tглава"_cp)}}), S("\tГЛАВА"_cp));
     EXPECT_EQ(NormalisedText({KindOther, 0, -1, {}}), "");
 }
 

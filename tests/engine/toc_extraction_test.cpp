@@ -28,6 +28,7 @@ TEST(HasNewFormToc, LooksAtTheFirstLineAfterEachOpeningMarker) {
          {kOpen, S("Глава 1"_cp), kClose, S("Текст"_cp), kOpen, "**", kClose},
          true},
         {"closing markers skipped", {kOpen, kClose, kClose, "*"}, true},
+        {"opening marker right after another is examined too", {kOpen, kOpen, "*"}, true},
         {"empty line after the marker", {kOpen, "", "*", kClose}, false},
         {"marker with trailing text still opens", {kOpen + "xx", "*"}, true},
         {"asterisk outside a block", {"*", kClose}, false},
