@@ -155,13 +155,13 @@ Dictionaries LoadDictionaries(const std::string& settingsFile, ErrorReporter& re
     Dictionaries dictionaries;
     const std::string path =
         settingsFile.empty() ? SettingsReadPath(ProgramFolder()) : settingsFile;
-    if (!ReadDictionaries(path, dictionaries.upperWords, dictionaries.kinds)) {
-        // Half a dictionary would make the results depend on where the archive broke off.
-        dictionaries = Dictionaries{};
+    // Like the desktop programs, keep whatever was read before the archive broke off, so
+    // that the results stay theirs.
+    if (!ReadDictionaries(path, dictionaries.upperWords, dictionaries.kinds))
         reporter.ShowError("warning: cannot read the dictionaries from " + path +
-                               "; using the built-in defaults (no document kinds)",
+                               " to their end; using what was read and the built-in defaults "
+                               "for the rest",
                            MessageIcon::Exclamation);
-    }
     return dictionaries;
 }
 

@@ -43,7 +43,8 @@ struct Dictionaries {
     DocumentKindDictionary kinds;
 };
 // Reads the two dictionaries from the settings file (or the default location). A missing
-// or unreadable file leaves the built-in defaults and prints a warning.
+// file leaves the built-in defaults, one that breaks off what was read before; either way a
+// warning is printed.
 Dictionaries LoadDictionaries(const std::string& settingsFile, ErrorReporter& reporter);
 
 // Prints "tocbatch: TEXT" on standard error; thread-safe.

@@ -303,8 +303,9 @@ constexpr const char* kFooter =
     "order of the documents whatever --jobs is; a progress bar is drawn there when it is a "
     "terminal and there are many documents.\n"
     "Dictionaries: the document kinds and the words that keep their capitals come from "
-    "Tocvert.ini (--settings, else the default location); when it cannot be read, the "
-    "built-in defaults are used and a warning is printed.\n"
+    "Tocvert.ini (--settings, else the default location); when it is missing, the built-in "
+    "defaults are used, and when it breaks off, what was read before; either way a warning "
+    "is printed.\n"
     "Exit status: 0 every document converted, 1 some document refused or failed, 2 usage "
     "error.\n";
 

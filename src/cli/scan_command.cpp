@@ -277,8 +277,8 @@ constexpr const char* kFooter =
     "N files\") are the same whatever --jobs is; a progress bar is drawn on standard error when "
     "it is a terminal and there are many files.\n"
     "Dictionaries: the document kinds come from Tocvert.ini (--settings, else the default "
-    "location); when it cannot be read, the built-in defaults are used and a warning is "
-    "printed.\n"
+    "location); when it is missing, the built-in defaults are used, and when it breaks off, "
+    "what was read before; either way a warning is printed.\n"
     "Exit status: 0 no finding, 1 findings, 2 usage error, 3 some file could not be read, "
     "copied or written (each is reported with its path and the reason; the scan goes on).\n";
 

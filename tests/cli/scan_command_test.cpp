@@ -159,6 +159,19 @@ TEST_F(ScanCommandTest, OutputDoesNotDependOnJobs) {
     EXPECT_TRUE(one.err == many.err);
 }
 
+// As in the desktop programs, an archive that breaks off keeps the dictionaries read so far.
+TEST_F(ScanCommandTest, SettingsThatBreakOffKeepWhatWasRead) {
+    const std::string settings = ReadBytes(Settings());
+    WriteBytes(root_ / "cut.ini", settings.substr(0, settings.size() - 1));
+    const RunResult full = Run(Scan(Quote(docs())));
+    const RunResult cut = Run("scan --settings " + Quote(root_ / "cut.ini") + " " + Quote(docs()));
+    const RunResult none =
+        Run("scan --settings " + Quote(root_ / "none.ini") + " " + Quote(docs()));
+    ASSERT_NE(full.out, none.out);  // the document kinds matter for the samples
+    EXPECT_EQ(cut.out, full.out);
+    EXPECT_NE(cut.err.find("warning"), std::string::npos) << cut.err;
+}
+
 TEST_F(ScanCommandTest, JsonEscapesAndShowsBoxCharacters) {
     // An old-form block whose item line holds a control byte, a quote and a box character.
     std::string item = Utf8ToCp1251("Глава \"1\"") + "\x01\x1B";
