@@ -167,6 +167,8 @@ TEST(FormNumberHeadings, MovesTheFormNumberBehindTheTitle) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"ФОРМА N 3. Заявление о выдаче"_cp, "Заявление о выдаче (Форма N 3)"_cp},
         {"Форма N 12 . Анкета"_cp, "Анкета (Форма N 12)"_cp},
+        // the number is taken from the upper-cased line
+        {"Форма N 3а. Анкета"_cp, "Анкета (Форма N 3А)"_cp},
         {"ФОРМА N 3 Заявление"_cp, "ФОРМА N 3 Заявление"_cp},
         {"ФОРМА 3. Заявление"_cp, "ФОРМА 3. Заявление"_cp},
     };
