@@ -67,10 +67,14 @@ void CollectFolder(const std::string& folder, bool recursive, CollectedPaths& re
 void CollectPath(const std::string& path, bool recursive, CollectedPaths& result) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
-    if (error || !fs::exists(status)) {
-        const std::error_code reason =
-            error ? error : std::make_error_code(std::errc::no_such_file_or_directory);
-        result.errors.push_back(path + ": " + Reason(reason));
+    if (status.type() == fs::file_type::not_found) {
+        // A missing document is taken like any other: its read fails in its place in the
+        // order, as a file that vanished before its turn does.
+        result.files.push_back(path);
+        return;
+    }
+    if (error) {
+        result.errors.push_back(path + ": " + Reason(error));
         return;
     }
     if (fs::is_directory(status)) {

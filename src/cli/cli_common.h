@@ -33,7 +33,8 @@ struct CollectedPaths {
     std::vector<std::string> files;   // in argument order; a folder's files sorted by name
     std::vector<std::string> errors;  // "PATH: reason" for arguments that cannot be read
 };
-// A folder gives its *.rla files (not recursive unless asked); a file is taken as it is.
+// A folder gives its *.rla files (not recursive unless asked); a file is taken as it is, and
+// so is a path that does not exist (its read fails in its turn).
 CollectedPaths CollectDocumentPaths(const InputOptions& options);
 
 unsigned EffectiveJobs(unsigned requested);

@@ -234,6 +234,16 @@ TEST_F(ConvertCommandTest, ResultsAndMessagesDoNotDependOnJobs) {
     EXPECT_EQ(messages[0], messages[1]);
 }
 
+TEST_F(ConvertCommandTest, MessagesComeInPathOrder) {
+    const RunResult run = Run("convert --no-backup " + Quote(Doc(kNewForm)) + " " +
+                              Quote(Doc("missing.rla")) + " " + Quote(Doc("federal_law.rla")));
+    EXPECT_EQ(run.status, 1);
+    const std::size_t refused = run.err.find(kNewForm), missing = run.err.find("missing.rla");
+    ASSERT_NE(missing, std::string::npos) << run.err;
+    EXPECT_LT(refused, missing) << run.err;
+    EXPECT_NE(run.err.find("1 converted, 1 refused, 1 failed"), std::string::npos) << run.err;
+}
+
 TEST_F(ConvertCommandTest, MissingSettingsWarnsAndConverts) {
     const RunResult run = Run("convert --no-backup --settings " + Quote(root_ / "none.ini") + " " +
                               Quote(Doc("federal_law.rla")));
