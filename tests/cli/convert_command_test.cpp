@@ -1,16 +1,12 @@
 // Runs the built tocbatch on copies of the sample documents.
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "cli/tocbatch_fixture.h"
 #include "store/code_page.h"
 
 namespace {
@@ -21,54 +17,13 @@ const std::vector<std::string> kConvertible = {"code_small_craft.rla", "decree_w
                                                "federal_law.rla", "old_form_instruction.rla"};
 const char* kNewForm = "new_form_order.rla";
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using toc::test::Quote;
+using toc::test::ReadBytes;
+using toc::test::RunResult;
 
-std::string Quote(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-class ConvertCommandTest : public ::testing::Test {
+class ConvertCommandTest : public toc::test::TocbatchTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() /
-                (std::string("tocbatch_convert_") + info->name() + "_" + std::to_string(getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(docs());
-        for (const auto& entry : fs::directory_iterator(TOC_SAMPLES_DIR))
-            if (entry.path().extension() == ".rla")
-                fs::copy_file(entry.path(), docs() / entry.path().filename());
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    fs::path docs() const { return root_ / "docs"; }
-    fs::path Doc(const std::string& name) const { return docs() / name; }
-    std::string Settings() const { return Quote(std::string(TOC_SAMPLES_DIR) + "/Tocvert.ini"); }
-
-    RunResult Run(const std::string& arguments) const {
-        const fs::path out = root_ / "stdout", err = root_ / "stderr";
-        const std::string command = Quote(std::string(TOC_BIN_DIR) + "/tocbatch") + " " +
-                                    arguments + " >" + Quote(out) + " 2>" + Quote(err);
-        const int raw = std::system(command.c_str());
-        RunResult result;
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = ReadBytes(out);
-        result.err = ReadBytes(err);
-        return result;
-    }
-
-    fs::path root_;
+    static std::string Settings() { return Quote(SamplesSettings()); }
 };
 
 TEST_F(ConvertCommandTest, ExitStatuses) {

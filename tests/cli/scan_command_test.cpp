@@ -1,17 +1,13 @@
 // Runs the built tocbatch scan on copies of the sample documents.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "cli/tocbatch_fixture.h"
 #include "engine/document_kind_dictionary.h"
 #include "engine/upper_case_words_dict.h"
 #include "scan/report_writer.h"
@@ -25,67 +21,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string Quote(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
 std::size_t CountLines(const std::string& text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using test::Quote;
+using test::ReadBytes;
+using test::RunResult;
+using test::WriteBytes;
 
-class ScanCommandTest : public ::testing::Test {
+class ScanCommandTest : public test::TocbatchTest {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() /
-                (std::string("tocbatch_scan_") + info->name() + "_" + std::to_string(getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(docs());
-        for (const auto& entry : fs::directory_iterator(TOC_SAMPLES_DIR))
-            if (entry.path().extension() == ".rla")
-                fs::copy_file(entry.path(), docs() / entry.path().filename());
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    fs::path docs() const { return root_ / "docs"; }
-    fs::path Doc(const std::string& name) const { return docs() / name; }
-    std::string Settings() const { return std::string(TOC_SAMPLES_DIR) + "/Tocvert.ini"; }
-
-    RunResult Run(const std::string& arguments, const std::string& input = "/dev/null") const {
-        const fs::path out = root_ / "stdout", err = root_ / "stderr";
-        const std::string command = Quote(std::string(TOC_BIN_DIR) + "/tocbatch") + " " +
-                                    arguments + " <" + Quote(input) + " >" + Quote(out) + " 2>" +
-                                    Quote(err);
-        const int raw = std::system(command.c_str());
-        RunResult result;
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = ReadBytes(out);
-        result.err = ReadBytes(err);
-        return result;
-    }
+    static std::string Settings() { return SamplesSettings(); }
 
     std::string Scan(const std::string& arguments) const {
         return "scan --settings " + Quote(Settings()) + " " + arguments;
     }
 
-    fs::path root_;
 };
 
 TEST_F(ScanCommandTest, ExitStatuses) {
