@@ -1,45 +1,15 @@
 #include "engine/document_kind_dictionary.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <optional>
 #include <unordered_set>
 
 #include "engine/text.h"
 #include "store/code_page.h"
+#include "store/read_file.h"
 
 namespace toc {
 namespace {
 
-// The whole file, or nothing when it cannot be opened or read (a folder cannot be read).
-std::optional<std::string> ReadFileBytes(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    std::string bytes;
-    char buffer[64 * 1024];
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ok = false;
-            break;
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(fd);
-    if (!ok)
-        return std::nullopt;
-    return bytes;
-}
 
 // Lines as a text-mode reader sees them: the byte 0x1A ends the text; LF or CR LF ends a
 // line; a last line without an end counts only when it is not empty.
@@ -96,12 +66,12 @@ bool DocumentKindDictionary::AddKind(std::string_view title, ErrorReporter& repo
 
 bool DocumentKindDictionary::ImportFromFile(const std::string& path, ImportCodePage codePage,
                                             ErrorReporter& reporter) {
-    const std::optional<std::string> bytes = ReadFileBytes(path);
-    if (!bytes) {
+    std::string bytes;
+    if (ReadWholeFile(path, bytes) != 0) {
         reporter.ShowError("Ошибка чтения файла!", MessageIcon::Error);
         return false;
     }
-    Lines lines = TextModeLines(*bytes);
+    Lines lines = TextModeLines(bytes);
     if (codePage == ImportCodePage::Dos) {
         for (std::string& line : lines) ConvertCp866To1251(line);
     }

@@ -1,9 +1,5 @@
 #include "scan/source_document.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -11,6 +7,7 @@
 #include "store/box_char_map.h"
 #include "store/code_page.h"
 #include "store/cp1251_literal.h"
+#include "store/read_file.h"
 
 namespace toc {
 namespace {
@@ -68,35 +65,10 @@ std::string DocumentNumber(const std::vector<std::string_view>& header, bool has
     return {};
 }
 
-FileBytes ReadWholeFile(const std::string& path) {
-    const auto fail = [&](int error) {
-        return ScanError("Не удалось прочитать файл " + path + ": " + std::strerror(error));
-    };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw fail(errno);
-    struct stat info {};
-    const bool sized = ::fstat(fd, &info) == 0 && info.st_size > 0;
-    // One byte more than the size, so that the end shows without growing the buffer.
-    FileBytes bytes(sized ? static_cast<std::size_t>(info.st_size) + 1 : 65536);
-    std::size_t got = 0;
-    for (;;) {
-        if (got == bytes.size())
-            bytes.resize(bytes.size() * 2);
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
-            ::close(fd);
-            throw fail(error);
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(got);
+FileBytes ReadFile(const std::string& path) {
+    FileBytes bytes;
+    if (const int error = ReadWholeFile(path, bytes); error != 0)
+        throw ScanError("Не удалось прочитать файл " + path + ": " + std::strerror(error));
     return bytes;
 }
 
@@ -132,7 +104,7 @@ SourceText::SourceText(FileBytes bytes) : buffer_(std::move(bytes)) {
 }
 
 SourceText ReadSourceText(const std::string& path) {
-    return SourceText(ReadWholeFile(path));
+    return SourceText(ReadFile(path));
 }
 
 SourceDocument ParseSourceDocument(std::string_view bytes) {

@@ -1,20 +1,16 @@
 #include "settings/settings_archive.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "store/archive.h"
+#include "store/read_file.h"
 
 namespace toc {
 namespace {
 
 std::optional<std::string> ReadArchiveFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
+    std::string bytes;
+    if (ReadWholeFile(path, bytes) != 0)
         return std::nullopt;
     return bytes;
 }

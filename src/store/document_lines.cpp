@@ -1,9 +1,5 @@
 #include "store/document_lines.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -14,6 +10,7 @@
 #include "store/cp1251_literal.h"
 #include "store/date_field.h"
 #include "store/file_ops.h"
+#include "store/read_file.h"
 #include "store/remove_toc_blocks.h"
 
 namespace toc {
@@ -58,35 +55,6 @@ void AppendTranslated(std::string& out, const std::string& line, const ByteTable
     for (const char c : line) out.push_back(table[static_cast<unsigned char>(c)]);
 }
 
-// Reads the whole file at once. On a read error the bytes read so far stay in bytes.
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    std::size_t capacity = 1 << 16;
-    if (fstat(fd, &info) == 0 && info.st_size > 0)
-        capacity = static_cast<std::size_t>(info.st_size) + 1;
-    bytes.resize(capacity);
-    std::size_t size = 0;
-    bool ok = true;
-    for (;;) {
-        if (size == bytes.size())
-            bytes.resize(bytes.size() * 2);
-        const ssize_t n = read(fd, bytes.data() + size, bytes.size() - size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        size += static_cast<std::size_t>(n);
-    }
-    close(fd);
-    bytes.resize(size);
-    return ok;
-}
-
 }  // namespace
 
 bool DocumentLines::Load(const std::string& filePath) {
@@ -98,7 +66,7 @@ bool DocumentLines::Load(const std::string& filePath) {
     textDateUpdated = false;
 
     std::string bytes;
-    const bool complete = ReadWholeFile(filePath, bytes);
+    const bool complete = ReadWholeFile(filePath, bytes) == 0;
     std::string_view text(bytes);
     // The end-of-file byte ends the text; a broken read keeps only its whole lines.
     text = text.substr(0, text.find('\x1A'));
