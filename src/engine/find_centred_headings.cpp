@@ -17,25 +17,19 @@ bool OpensNumberedHeading(const Lines& lines, std::size_t open) {
 
 void FindCentredHeadings(const Lines& lines, TocItems& items) {
     NearDuplicateIndex known(items);
-    FormattedBlockText block;
-    bool inside = false;
-    std::int32_t position = 0;
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        if (!inside) {
-            inside = BeginsWithMarker(lines[i], Marker::Centred) && OpensNumberedHeading(lines, i);
-            position = static_cast<std::int32_t>(i);
-            continue;
-        }
-        if (!block.Add(lines[i]))
-            continue;
-        inside = false;
-        TocItem candidate;
-        candidate.text = block.Take();
-        candidate.kind = ClassifyBlock(candidate.text);
-        candidate.line = position;
-        if (known.IsNew(candidate))
-            items.push_back(std::move(candidate));
-    }
+    ForEachFormattedBlock(
+        lines,
+        [&](std::size_t i) {
+            return BeginsWithMarker(lines[i], Marker::Centred) && OpensNumberedHeading(lines, i);
+        },
+        [&](Lines text, std::int32_t position) {
+            TocItem candidate;
+            candidate.kind = ClassifyBlock(text);
+            candidate.line = position;
+            candidate.text = std::move(text);
+            if (known.IsNew(candidate))
+                items.push_back(std::move(candidate));
+        });
 }
 
 }  // namespace toc

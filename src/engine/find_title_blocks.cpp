@@ -18,31 +18,22 @@ TocItemKind FirstHeadingKind(const Lines& text) {
 
 void FindTitleBlocks(const Lines& lines, TocItems& items) {
     NearDuplicateIndex known(items);
-    FormattedBlockText block;
-    bool inside = false;
     bool documentTitleSeen = false;
-    std::int32_t position = 0;
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        if (!inside) {
-            inside = BeginsWithMarker(lines[i], Marker::Title);
-            position = static_cast<std::int32_t>(i);
-            continue;
-        }
-        if (!block.Add(lines[i]))
-            continue;
-        inside = false;
-        TocItem candidate;
-        candidate.text = block.Take();
-        candidate.kind = FirstHeadingKind(candidate.text);
-        candidate.line = position;
-        // The first title block is the document's own title, not a heading.
-        if (!documentTitleSeen) {
-            documentTitleSeen = true;
-            continue;
-        }
-        if (known.IsNew(candidate))
-            items.push_back(std::move(candidate));
-    }
+    ForEachFormattedBlock(
+        lines, [&](std::size_t i) { return BeginsWithMarker(lines[i], Marker::Title); },
+        [&](Lines text, std::int32_t position) {
+            // The first title block is the document's own title, not a heading.
+            if (!documentTitleSeen) {
+                documentTitleSeen = true;
+                return;
+            }
+            TocItem candidate;
+            candidate.kind = FirstHeadingKind(text);
+            candidate.line = position;
+            candidate.text = std::move(text);
+            if (known.IsNew(candidate))
+                items.push_back(std::move(candidate));
+        });
 }
 
 }  // namespace toc

@@ -1,5 +1,7 @@
 #pragma once
 // The text of a title or centred block, collected up to the "!!!" marker that closes it.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -26,5 +28,26 @@ public:
 private:
     Lines lines_;
 };
+
+// Walks the lines (the last one never opens or closes a block) and hands every completed
+// block to complete(text, position): opens(i) says whether line i opens a block outside
+// one, and the position is the index of the opening line.
+template <typename Opens, typename Complete>
+void ForEachFormattedBlock(const Lines& lines, Opens opens, Complete complete) {
+    FormattedBlockText block;
+    bool inside = false;
+    std::int32_t position = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (!inside) {
+            inside = opens(i);
+            position = static_cast<std::int32_t>(i);
+            continue;
+        }
+        if (!block.Add(lines[i]))
+            continue;
+        inside = false;
+        complete(block.Take(), position);
+    }
+}
 
 }  // namespace toc
