@@ -8,12 +8,11 @@
 
 #include "cli/cli_common.h"
 #include "cli/commands.h"
+#include "cli/finding_output.h"
 #include "scan/copy_documents.h"
-#include "scan/finding_texts.h"
 #include "scan/report_writer.h"
 #include "scan/scan_file_list.h"
 #include "store/atomic_file.h"
-#include "store/code_page.h"
 
 namespace toc::cli {
 namespace {
@@ -30,98 +29,6 @@ struct ScanCommandOptions {
     std::string documentsFile;
     std::string copyTo;
 };
-
-void AppendJsonString(std::string& out, std::string_view utf8) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            default:
-                if (byte < 0x20) {
-                    out += "\\u00";
-                    out += kHex[byte >> 4];
-                    out += kHex[byte & 15];
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
-}
-
-// Header text is never box-mapped: its bytes below 0x20 are control bytes, not box codes.
-std::string HeaderToUtf8(std::string_view text) {
-    std::string out;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && static_cast<unsigned char>(text[i]) >= 0x20)
-            continue;
-        out += Cp1251ToUtf8(text.substr(start, i - start));
-        if (i < text.size())
-            out += text[i];
-        start = i + 1;
-    }
-    return out;
-}
-
-void AppendJsonLines(std::string& out, const Lines& lines) {
-    out += '[';
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        AppendJsonString(out, Cp1251ToUtf8(lines[i]));
-    }
-    out += ']';
-}
-
-void AppendJson(std::string& out, const TocFinding& finding) {
-    out += "{\"path\":";
-    AppendJsonString(out, finding.path);
-    out += ",\"documentNumber\":";
-    AppendJsonString(out, HeaderToUtf8(finding.documentNumber));
-    out += ",\"line\":";
-    out += std::to_string(finding.line);
-    out += ",\"itemText\":";
-    AppendJsonLines(out, finding.itemText);
-    out += ",\"contextLines\":";
-    AppendJsonLines(out, finding.contextLines);
-    out += ",\"reason\":";
-    out += finding.reason == ReasonVersion70 ? "\"version70\"" : "\"missing\"";
-    out += "}\n";
-}
-
-void AppendTextLine(std::string& out, const TocFinding& finding) {
-    out += HeaderToUtf8(finding.documentNumber);
-    out += '\t';
-    out += std::to_string(finding.line);
-    out += '\t';
-    out += Cp1251ToUtf8(ReasonText(finding.reason));
-    out += '\t';
-    out += Cp1251ToUtf8(ItemColumnText(finding));
-    out += '\n';
-}
 
 // Standard output in large pieces.
 class OutputBuffer {
@@ -168,9 +75,9 @@ public:
         for (const TocFinding& finding : file.scan.findings) {
             ++findings_;
             if (options_.json)
-                AppendJson(output_.text(), finding);
+                AppendFindingJson(output_.text(), finding);
             else
-                AppendTextLine(output_.text(), finding);
+                AppendFindingText(output_.text(), finding);
             if (!options_.reportFile.empty())
                 reportBytes_ += ReportEntryBytes(finding);
         }
