@@ -1,12 +1,10 @@
 #include "scan/source_document.h"
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 
-#include "store/box_char_map.h"
-#include "store/code_page.h"
 #include "store/cp1251_literal.h"
+#include "store/line_translation.h"
 #include "store/read_file.h"
 
 namespace toc {
@@ -14,32 +12,6 @@ namespace {
 
 constexpr std::string_view kTextField = "$18  Текст документа"_cp;
 constexpr std::string_view kNumberField = "$0  Номер в базе"_cp;
-
-using ByteTable = std::array<char, 256>;
-
-const ByteTable& HeaderTable() {
-    static const ByteTable table = [] {
-        ByteTable t{};
-        for (int b = 0; b < 256; ++b) t[b] = Cp866To1251(static_cast<char>(b));
-        return t;
-    }();
-    return table;
-}
-
-// Box characters become their codes first; the codes lie below 0x20 and so pass the
-// code-page conversion unchanged.
-const ByteTable& BodyTable() {
-    static const ByteTable table = [] {
-        ByteTable t = HeaderTable();
-        for (const BoxChar& box : kBoxCharMap) t[box.cp866] = static_cast<char>(box.code);
-        return t;
-    }();
-    return table;
-}
-
-void ConvertInPlace(char* begin, char* end, const ByteTable& table) {
-    for (char* p = begin; p != end; ++p) *p = table[static_cast<unsigned char>(*p)];
-}
 
 // The next line of a text-mode read from pos (CR LF or LF ends it); pos moves past its end.
 std::string_view NextLine(std::string_view bytes, std::size_t& pos) {
@@ -90,7 +62,7 @@ SourceText::SourceText(FileBytes bytes) : buffer_(std::move(bytes)) {
         const std::size_t start = pos;
         std::string_view line = NextLine(all, pos);
         char* first = buffer_.data() + start;
-        ConvertInPlace(first, first + line.size(), HeaderTable());
+        TranslateBytes(first, first + line.size(), FileToMemory(LinePart::Header));
         header.push_back(line);
         inText = line == kTextField;
     }
@@ -99,7 +71,7 @@ SourceText::SourceText(FileBytes bytes) : buffer_(std::move(bytes)) {
     if (!inText)
         return;
 
-    ConvertInPlace(buffer_.data() + pos, buffer_.data() + size, BodyTable());
+    TranslateBytes(buffer_.data() + pos, buffer_.data() + size, FileToMemory(LinePart::Body));
     while (pos < size) textLines_.push_back(NextLine(all, pos));
 }
 

@@ -1,15 +1,13 @@
 #include "store/document_lines.h"
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
 
-#include "store/box_char_map.h"
-#include "store/code_page.h"
 #include "store/cp1251_literal.h"
 #include "store/date_field.h"
 #include "store/file_ops.h"
+#include "store/line_translation.h"
 #include "store/read_file.h"
 #include "store/remove_toc_blocks.h"
 
@@ -19,37 +17,6 @@ namespace {
 constexpr std::string_view kTextField = "$18  Текст документа"_cp;
 constexpr std::string_view kChangeDateField = "$100  Дата ввода/изменения"_cp;
 constexpr std::string_view kTextDateField = "$101  Дата ввода текста"_cp;
-
-using ByteTable = std::array<char, 256>;
-
-template <typename ByteMap>
-ByteTable MakeTable(ByteMap map) {
-    ByteTable table{};
-    for (int b = 0; b < 256; ++b) table[b] = map(static_cast<char>(b));
-    return table;
-}
-
-char BoxCharToCode(char c) {
-    std::string byte(1, c);
-    MapBoxCharsToCodes(byte);
-    return byte[0];
-}
-
-char CodeToBoxChar(char c) {
-    std::string byte(1, c);
-    MapCodesToBoxChars(byte);
-    return byte[0];
-}
-
-// Body bytes are box-mapped before the code-page conversion on reading and after it on
-// writing; one table per direction does both steps at once.
-const ByteTable kBodyRead = MakeTable([](char c) { return Cp866To1251(BoxCharToCode(c)); });
-const ByteTable kBodyWrite = MakeTable([](char c) { return CodeToBoxChar(Cp1251To866(c)); });
-const ByteTable kHeaderWrite = MakeTable(Cp1251To866);
-
-void Translate(std::string& text, const ByteTable& table) {
-    for (char& c : text) c = table[static_cast<unsigned char>(c)];
-}
 
 void AppendTranslated(std::string& out, const std::string& line, const ByteTable& table) {
     for (const char c : line) out.push_back(table[static_cast<unsigned char>(c)]);
@@ -84,12 +51,12 @@ bool DocumentLines::Load(const std::string& filePath) {
         std::string line(text.substr(pos, end - pos));
         pos = next;
         if (inHeader) {
-            ConvertCp866To1251(line);
+            TranslateBytes(line.data(), line.data() + line.size(), FileToMemory(LinePart::Header));
             inHeader = line != kTextField;
             header.push_back(std::move(line));
             continue;
         }
-        Translate(line, kBodyRead);
+        TranslateBytes(line.data(), line.data() + line.size(), FileToMemory(LinePart::Body));
         body.push_back(std::move(line));
     }
     if (!complete)
@@ -110,11 +77,11 @@ std::string DocumentLines::FileBytes() const {
     std::string out;
     out.reserve(size);
     for (const std::string& line : header) {
-        AppendTranslated(out, line, kHeaderWrite);
+        AppendTranslated(out, line, MemoryToFile(LinePart::Header));
         out += "\r\n";
     }
     for (std::size_t i = 0; i < body.size(); ++i) {
-        AppendTranslated(out, body[i], kBodyWrite);
+        AppendTranslated(out, body[i], MemoryToFile(LinePart::Body));
         if (i + 1 < body.size())
             out += "\r\n";
     }
