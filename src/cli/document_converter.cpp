@@ -116,13 +116,16 @@ DocumentResult DocumentConverter::Convert(const Job& job) const {
     return result;
 }
 
+// No one reads a message while tocbatch runs: a document whose backup cannot be made is
+// left as it is.
 bool DocumentConverter::SaveToFile(DocumentLines& document, const Job& job) const {
-    if (job.target.empty())
-        return document.Save(!options_.noBackup);
-    document.path = job.target;
-    std::error_code error;
-    const bool targetExists = fs::exists(job.target, error);
-    return document.Save(!options_.noBackup && targetExists);
+    SaveOptions save{!options_.noBackup, OnBackupFailure::ReportAndStop};
+    if (!job.target.empty()) {
+        document.path = job.target;
+        std::error_code error;
+        save.makeBackup = save.makeBackup && fs::exists(job.target, error);
+    }
+    return document.Save(save);
 }
 
 }  // namespace toc::cli
