@@ -16,8 +16,12 @@ constexpr std::string_view kTextField = "$18  Текст документа"_cp;
 constexpr std::string_view kChangeDateField = "$100  Дата ввода/изменения"_cp;
 constexpr std::string_view kTextDateField = "$101  Дата ввода текста"_cp;
 
-// The offset of the end-of-file byte when it hides more than line ends and further
-// end-of-file bytes (a lone one at the end is a habit of DOS editors).
+void AppendTranslated(std::string& out, const std::string& line, const ByteTable& table) {
+    for (const char c : line) out.push_back(table[static_cast<unsigned char>(c)]);
+}
+
+}  // namespace
+
 std::optional<std::size_t> HiddenTextAfterEndOfFile(std::string_view bytes) {
     const std::size_t eof = bytes.find('\x1A');
     if (eof == std::string_view::npos)
@@ -26,12 +30,6 @@ std::optional<std::size_t> HiddenTextAfterEndOfFile(std::string_view bytes) {
         return std::nullopt;
     return eof;
 }
-
-void AppendTranslated(std::string& out, const std::string& line, const ByteTable& table) {
-    for (const char c : line) out.push_back(table[static_cast<unsigned char>(c)]);
-}
-
-}  // namespace
 
 bool DocumentLines::Load(const std::string& filePath) {
     header.clear();

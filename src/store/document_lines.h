@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "store/atomic_file.h"
 #include "store/clock.h"
@@ -11,6 +12,11 @@
 #include "store/lines.h"
 
 namespace toc {
+
+// The offset of the first end-of-file byte (0x1A) of a file's bytes when further bytes
+// follow it that are not 0x1A, CR or LF: text a reader drops. A lone end-of-file byte at
+// the end, a habit of DOS editors, gives nothing.
+std::optional<std::size_t> HiddenTextAfterEndOfFile(std::string_view bytes);
 
 // What Save does when the backup cannot be made. The desktop programs report it and save
 // all the same, as the operator has read the message; tocbatch has no one to read it and
