@@ -220,3 +220,89 @@ TEST_F(ArchiveRunTest, CopiesOfTwoDocumentsOfOneNameCollide) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ArchiveRunTest, UsageErrorsHelpAndVersionSpeakRussian) {
+    const std::string law = Quote(Doc("federal_law.rla"));
+    const std::pair<std::string, std::string> cases[] = {
+        {"convert --bogus " + law, "tocbatch: лишние аргументы: --bogus\n"},
+        {"", "tocbatch: не указана команда (convert или scan)\n"},
+        {"scan", "tocbatch: не указаны документы"},
+        {"convert --jobs many " + law, "tocbatch: недопустимое значение"},
+        {"convert --settings", "tocbatch: у параметра --settings нет значения"},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        SCOPED_TRACE(arguments);
+        const RunResult run = Run(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err.rfind(expected, 0), 0u) << run.err;
+        EXPECT_NE(run.err.find("Подробнее: tocbatch --help"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(Run("--version").out, "tocbatch 1.0\n");
+    for (const char* command : {"--help", "convert --help", "scan --help"}) {
+        const RunResult help = Run(command);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.out.rfind("tocbatch", 0) == 0 ||
+                      help.out.find("Использование: tocbatch") != std::string::npos,
+                  true)
+            << help.out;
+        for (const char* english : {"Usage", "Options", "OPTIONS", "Positionals", "REQUIRED"})
+            EXPECT_EQ(help.out.find(english), std::string::npos) << english << "\n" << help.out;
+    }
+}
+
+TEST_F(ArchiveRunTest, ADocumentTooLargeForMemoryFailsAloneAndTheRunGoesOn) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+    // A sparse file far larger than the address space the run may use.
+    ASSERT_EQ(truncate((WriteBytes(Doc("huge.rla"), ""), Doc("huge.rla")).c_str(), 8LL << 30), 0);
+    const std::string limit = "ulimit -v 1000000; ";
+    const RunResult convert =
+        Run("convert --output " + Quote(root_ / "out") + Settings() + Quote(docs()), "/dev/null",
+            {}, limit);
+    EXPECT_EQ(convert.status, 1);
+    EXPECT_NE(convert.err.find(Doc("huge.rla").string() + ": недостаточно памяти"),
+              std::string::npos)
+        << convert.err;
+    EXPECT_NE(convert.err.find("преобразовано: 4"), std::string::npos) << convert.err;
+
+    const RunResult scan = Run("scan" + Settings() + Quote(docs()), "/dev/null", {}, limit);
+    EXPECT_EQ(scan.status, 3);
+    EXPECT_NE(scan.err.find("файлов: 6"), std::string::npos) << scan.err;
+}
+
+// On a terminal the progress bar is wiped before any finding or message is printed, also
+// when the findings are printed in pieces while the scan still runs (over a megabyte).
+TEST_F(ArchiveRunTest, TheProgressBarNeverSharesALine) {
+    for (int copy = 0; copy < 40; ++copy)
+        for (const auto& entry : fs::directory_iterator(TOC_SAMPLES_DIR))
+            if (entry.path().extension() == ".rla")
+                fs::copy_file(entry.path(),
+                              docs() / (std::to_string(copy) + entry.path().filename().string()));
+    const std::string tocbatch = Quote(std::string(TOC_BIN_DIR) + "/tocbatch");
+    const std::string inner = tocbatch + " scan --json --jobs 2" + Settings() + Quote(docs()) +
+                              " " + Quote(Doc("missing.rla"));
+    const fs::path terminal = root_ / "terminal";
+    // script gives the run a terminal and keeps what was shown on it.
+    std::system(
+        ("script -qec " + Quote(inner) + " /dev/null </dev/null >" + Quote(terminal)).c_str());
+    const std::string shown = ReadBytes(terminal);
+    std::size_t findings = 0;
+    std::size_t start = 0;
+    for (std::size_t end; (end = shown.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::string line = shown.substr(start, end - start);
+        const std::size_t wipe = line.rfind("\033[K");
+        if (wipe != std::string::npos)
+            line = line.substr(wipe + 3);
+        if (line.find("\"reason\"") == std::string::npos &&
+            line.find("tocbatch:") == std::string::npos)
+            continue;
+        ++findings;
+        EXPECT_EQ(line.find("проверка ["), std::string::npos) << line;
+    }
+    EXPECT_GT(findings, 1000u);
+}
+
+}  // namespace
