@@ -1,6 +1,7 @@
 // tocbatch convert: what Tocvert does when it opens a document and saves it the first time,
 // over many documents at once.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
@@ -103,31 +104,21 @@ std::optional<std::string> OutputFolderHoldsASource(const std::vector<std::strin
     return std::nullopt;
 }
 
-struct Counts {
-    std::size_t converted = 0, unchanged = 0, alreadyConverted = 0, failed = 0;
-
-    void Add(Outcome outcome) {
-        switch (outcome) {
-            case Outcome::Converted:
-                ++converted;
-                break;
-            case Outcome::Unchanged:
-                ++unchanged;
-                break;
-            case Outcome::AlreadyConverted:
-                ++alreadyConverted;
-                break;
-            case Outcome::Failed:
-                ++failed;
-                break;
-        }
-    }
+// How many documents came to each outcome.
+class Counts {
+public:
+    void Add(Outcome outcome) { ++counts_[static_cast<std::size_t>(outcome)]; }
+    std::size_t failed() const { return Of(Outcome::Failed); }
     std::string Summary() const {
-        return CountText("преобразовано", converted) + ", " +
-               CountText("без изменений", unchanged) + ", " +
-               CountText("уже в новой форме", alreadyConverted) + ", " +
-               CountText("с ошибками", failed);
+        return CountText("преобразовано", Of(Outcome::Converted)) + ", " +
+               CountText("без изменений", Of(Outcome::Unchanged)) + ", " +
+               CountText("уже в новой форме", Of(Outcome::AlreadyConverted)) + ", " +
+               CountText("с ошибками", failed());
     }
+
+private:
+    std::size_t Of(Outcome outcome) const { return counts_[static_cast<std::size_t>(outcome)]; }
+    std::array<std::size_t, 4> counts_{};
 };
 
 int RunConvert(const ConvertOptions& options) {
@@ -151,7 +142,7 @@ int RunConvert(const ConvertOptions& options) {
         reporter.ShowError(notice, MessageIcon::Information);
     for (const std::string& error : collected.errors) reporter.ShowError(error, MessageIcon::Error);
     Counts counts;
-    counts.failed = collected.errors.size();
+    for (std::size_t i = 0; i < collected.errors.size(); ++i) counts.Add(Outcome::Failed);
 
     Dictionaries dictionaries;
     if (!LoadDictionaries(options.input.settingsFile, reporter, dictionaries))
@@ -186,12 +177,11 @@ int RunConvert(const ConvertOptions& options) {
     progress.Finish();
 
     std::string reason;
-    if (!stdoutBytes.empty() && !WriteStandardOutput(stdoutBytes, reason)) {
+    const bool outputWritten = stdoutBytes.empty() || WriteStandardOutput(stdoutBytes, reason);
+    if (!outputWritten)
         reporter.ShowError(StandardOutputFailure(reason), MessageIcon::Error);
-        ++counts.failed;
-    }
     reporter.ShowError(counts.Summary(), MessageIcon::Information);
-    return counts.failed == 0 ? kExitOk : kExitFindings;
+    return counts.failed() == 0 && outputWritten ? kExitOk : kExitFindings;
 }
 
 constexpr const char* kDescription =

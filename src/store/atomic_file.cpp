@@ -74,11 +74,15 @@ bool IsSystemPath(const std::string& path) {
     return path.starts_with("/dev/") || path.starts_with("/proc/");
 }
 
-bool WriteAt(int fd, std::string_view bytes, std::size_t limit, std::string& error) {
+// Writes the first limit bytes: from the start of the file, or where a device or a FIFO
+// takes them.
+bool WriteAt(int fd, std::string_view bytes, std::size_t limit, std::string& error,
+             bool fromStart = true) {
     std::size_t written = 0;
     while (written < limit) {
-        const ssize_t n =
-            pwrite(fd, bytes.data() + written, limit - written, static_cast<off_t>(written));
+        const ssize_t n = fromStart ? pwrite(fd, bytes.data() + written, limit - written,
+                                             static_cast<off_t>(written))
+                                    : write(fd, bytes.data() + written, limit - written);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -90,12 +94,13 @@ bool WriteAt(int fd, std::string_view bytes, std::size_t limit, std::string& err
     return true;
 }
 
-// Writes the bytes from the start of the file, stopping where a test asks for a failure.
-bool WriteBytes(int fd, std::string_view bytes, const WriteFaults& faults, std::string& error) {
+// Writes the bytes, stopping where a test asks for a failure.
+bool WriteBytes(int fd, std::string_view bytes, const WriteFaults& faults, std::string& error,
+                bool fromStart = true) {
     std::size_t limit = bytes.size();
     if (faults.failAfterBytes && *faults.failAfterBytes < limit)
         limit = *faults.failAfterBytes;
-    if (!WriteAt(fd, bytes, limit, error))
+    if (!WriteAt(fd, bytes, limit, error, fromStart))
         return false;
     if (limit < bytes.size()) {
         error = Injected("запись после " + std::to_string(limit) + " байт");
@@ -279,23 +284,8 @@ bool WriteDirect(const WritePlan& plan, std::string_view bytes, std::string& err
         error = Reason("открытие для записи");
         return false;
     }
-    std::size_t limit = bytes.size();
-    if (faults.failAfterBytes && *faults.failAfterBytes < limit)
-        limit = *faults.failAfterBytes;
-    for (std::size_t written = 0; written < limit;) {
-        const ssize_t n = write(file.get(), bytes.data() + written, limit - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            error = Reason("запись");
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (limit < bytes.size()) {
-        error = Injected("запись после " + std::to_string(limit) + " байт");
+    if (!WriteBytes(file.get(), bytes, faults, error, false))
         return false;
-    }
     if (!file.Close()) {
         error = Reason("закрытие");
         return false;
