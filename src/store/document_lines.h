@@ -40,8 +40,9 @@ public:
     bool Load(const std::string& path);
 
     // Writes the document to path, after an optional backup of the previous file and the
-    // date update. The previous file stays intact unless the write succeeds. A file we may
-    // not write is refused. Returns whether the file was written; failures are reported.
+    // date update. The previous file stays intact unless the write succeeds (a file rewritten
+    // in place gets its bytes back after a failed write). A file we may not write is
+    // refused. Returns whether the file was written; failures are reported.
     bool Save(bool makeBackup);
     bool Save(const SaveOptions& options);
 
