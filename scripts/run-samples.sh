@@ -4,7 +4,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
+# A quiet build: its log is shown only when it fails.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! scripts/build.sh >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "run-samples: the build failed" >&2
+    exit 1
+fi
 tocbatch=build/bin/tocbatch
 
 rm -rf out
@@ -18,10 +25,10 @@ for sample in samples/*.rla; do
     if [ -f "out/$name" ]; then
         echo "converted: $sample -> out/$name"
     else
-        echo "refused or failed: $sample"
+        echo "not written: $sample (already in the new form, nothing to convert, or failed)"
     fi
 done
-echo "(exit status $status: 0 all converted, 1 some refused or failed)"
+echo "(exit status $status: 0 every document converted or left as it was, 1 some failed)"
 
 show=out/federal_law.rla
 echo

@@ -13,9 +13,10 @@ mkdir -p tests/data
 for sample in samples/*.rla; do
     name=$(basename "$sample" .rla)
     golden="tests/data/$name.golden"
-    # A refused document (already in the new form) has no golden file.
+    # A document left as it is (already in the new form) has no golden file: --stdout gives
+    # its own bytes back.
     if "$tocbatch" convert --stdout --no-dates --settings samples/Tocvert.ini "$sample" \
-        >"$golden.tmp" 2>/dev/null; then
+        >"$golden.tmp" 2>/dev/null && ! cmp -s "$golden.tmp" "$sample"; then
         mv "$golden.tmp" "$golden"
         echo "updated $golden"
     else

@@ -1,8 +1,10 @@
 #include "cli/cli_common.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,54 +14,83 @@
 #include <thread>
 
 #include "settings/settings_archive.h"
+#include "store/atomic_file.h"
 
 namespace toc::cli {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Messages and the progress bar share standard error: a message first wipes the bar, and
-// the bar is drawn again on its next update.
-std::mutex& StderrMutex() {
+// Messages, standard output and the progress bar share the terminal: whatever is printed
+// first wipes the bar, and the bar is drawn again on its next update.
+std::mutex& TerminalMutex() {
     static std::mutex mutex;
     return mutex;
 }
-bool barVisible = false;  // guarded by StderrMutex()
+bool barVisible = false;  // guarded by TerminalMutex()
+
+void WipeBar() {
+    if (!barVisible)
+        return;
+    std::fputs("\r\033[K", stderr);
+    std::fflush(stderr);
+    barVisible = false;
+}
 
 constexpr std::size_t kProgressMinFiles = 20;
 constexpr int kBarWidth = 30;
 
-bool HasRlaExtension(const fs::path& path) {
-    const std::string name = path.filename().string();
-    return name.size() >= 4 && name.compare(name.size() - 4, 4, ".rla") == 0;
+// Archives come from DOS and Windows, where the letter case of a name does not count.
+bool HasRlaExtension(const std::string& name) {
+    if (name.size() < 4)
+        return false;
+    std::string extension = name.substr(name.size() - 4);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".rla";
 }
 
-std::string Reason(const std::error_code& error) {
-    return error.message();
+// A document named *.rla that is no regular file is reported, not skipped in silence.
+void AddFolderEntry(const fs::directory_entry& entry, std::vector<std::string>& found,
+                    std::vector<std::string>& errors) {
+    const std::string path = entry.path().string();
+    std::error_code error;
+    const fs::file_status status = entry.status(error);
+    if (status.type() == fs::file_type::regular) {
+        found.push_back(path);
+    } else if (status.type() == fs::file_type::not_found) {
+        errors.push_back(path + ": ссылка ведёт к несуществующему файлу");
+    } else if (status.type() != fs::file_type::directory) {
+        errors.push_back(path + ": не обычный файл, пропущен");
+    }
 }
 
-// The *.rla regular files of a folder (and of its subfolders when recursive), sorted by
-// their byte-wise path so that every run sees the same order.
+// One folder after the other, so that a subfolder that cannot be read is reported in its
+// place and the rest of the tree is still taken. Linked folders are not entered.
+void WalkFolder(const std::string& folder, bool recursive, std::vector<std::string>& found,
+                std::vector<std::string>& errors) {
+    std::error_code error;
+    fs::directory_iterator it(folder, error), end;
+    std::vector<std::string> subfolders;
+    for (; !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        if (recursive && it->is_directory(typeError) && !it->is_symlink(typeError))
+            subfolders.push_back(it->path().string());
+        if (HasRlaExtension(it->path().filename().string()))
+            AddFolderEntry(*it, found, errors);
+    }
+    if (error)
+        errors.push_back(folder + ": " + error.message());
+    for (const std::string& subfolder : subfolders) WalkFolder(subfolder, true, found, errors);
+}
+
 void CollectFolder(const std::string& folder, bool recursive, CollectedPaths& result) {
     std::vector<std::string> found;
-    std::error_code error;
-    auto add = [&](const fs::directory_entry& entry) {
-        std::error_code typeError;
-        if (entry.is_regular_file(typeError) && HasRlaExtension(entry.path())) {
-            found.push_back(entry.path().string());
-        }
-    };
-    if (recursive) {
-        fs::recursive_directory_iterator it(folder, error), end;
-        for (; !error && it != end; it.increment(error)) add(*it);
-    } else {
-        fs::directory_iterator it(folder, error), end;
-        for (; !error && it != end; it.increment(error)) add(*it);
-    }
-    if (error) {
-        result.errors.push_back(folder + ": " + Reason(error));
-        return;
-    }
+    const std::size_t errorsBefore = result.errors.size();
+    WalkFolder(folder, recursive, found, result.errors);
+    if (found.empty() && result.errors.size() == errorsBefore)
+        result.notices.push_back(folder + ": в папке нет документов *.rla");
+    // Sorted by the byte-wise path, so that every run sees the same order.
     std::sort(found.begin(), found.end());
     result.files.insert(result.files.end(), found.begin(), found.end());
 }
@@ -74,7 +105,7 @@ void CollectPath(const std::string& path, bool recursive, CollectedPaths& result
         return;
     }
     if (error) {
-        result.errors.push_back(path + ": " + Reason(error));
+        result.errors.push_back(path + ": " + error.message());
         return;
     }
     if (fs::is_directory(status)) {
@@ -82,72 +113,202 @@ void CollectPath(const std::string& path, bool recursive, CollectedPaths& result
         return;
     }
     if (!fs::is_regular_file(status)) {
-        result.errors.push_back(path + ": not a regular file or folder");
+        result.errors.push_back(path + ": не обычный файл и не папка");
         return;
     }
     result.files.push_back(path);
 }
 
-// One path per line; empty lines are skipped and a CR before the line end is dropped.
-bool ReadPathList(const std::string& listFile, std::vector<std::string>& paths) {
+bool IsBlank(const std::string& line) {
+    return line.find_first_not_of(" \t") == std::string::npos;
+}
+
+// One path per line; blank lines are skipped and a CR before the line end is dropped.
+// Returns the reason of a failure.
+std::optional<std::string> ReadPathList(const std::string& listFile,
+                                        std::vector<std::string>& paths) {
     std::ifstream file;
     std::istream* in = &std::cin;
     if (listFile != "-") {
         file.open(listFile, std::ios::binary);
         if (!file)
-            return false;
+            return SystemReason(errno);
         in = &file;
     }
     std::string line;
     while (std::getline(*in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (!line.empty())
+        if (!IsBlank(line))
             paths.push_back(line);
     }
-    return !in->bad();
+    if (in->bad())
+        return SystemReason(errno);
+    return std::nullopt;
+}
+
+// Why a file named on the command line cannot be read as a whole, if it cannot.
+std::optional<std::string> NotARegularFile(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0)
+        return SystemReason(errno);
+    if (S_ISDIR(info.st_mode))
+        return "это папка";
+    if (!S_ISREG(info.st_mode))
+        return "не обычный файл";
+    return std::nullopt;
+}
+
+// The part of a CLI11 message after its first ": ", where the names and values stand.
+std::string Detail(const std::string& message) {
+    const std::size_t colon = message.find(": ");
+    return colon == std::string::npos ? message : message.substr(colon + 2);
+}
+
+std::string Head(const std::string& message) {
+    return message.substr(0, message.find(':'));
+}
+
+// Columns of UTF-8 text on a terminal, for padding Russian names as wide as Latin ones.
+std::size_t Columns(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// CLI11's help, its option column padded by characters instead of bytes.
+class HelpFormatter final : public CLI::Formatter {
+public:
+    std::string make_option(const CLI::Option* option, bool positional) const override {
+        std::string out = "  " + make_option_name(option, positional) + make_option_opts(option);
+        const std::size_t width = get_column_width();
+        const std::size_t used = Columns(out);
+        out += used >= width ? "\n" + std::string(width, ' ') : std::string(width - used, ' ');
+        for (const char c : make_option_desc(option)) {
+            out += c;
+            if (c == '\n')
+                out += std::string(width, ' ');
+        }
+        return out + "\n";
+    }
+};
+
+std::string ParseErrorText(const CLI::ParseError& error) {
+    const std::string message = error.what();
+    // The class of the error shows in its exit code; its name may be a command's.
+    const auto code = static_cast<CLI::ExitCodes>(error.get_exit_code());
+    if (code == CLI::ExitCodes::ExtrasError)
+        return "лишние аргументы: " + Detail(message);
+    if (code == CLI::ExitCodes::RequiredError) {
+        if (message.find("subcommand") != std::string::npos)
+            return "не указана команда (convert или scan)";
+        if (message.find("option from") != std::string::npos)
+            return "не указаны документы: нужны пути или --files-from";
+        if (message.find(" is required") != std::string::npos)
+            return "не указан обязательный аргумент " +
+                   message.substr(0, message.find(" is required"));
+        return "не указан обязательный аргумент";
+    }
+    if (code == CLI::ExitCodes::ExcludesError) {
+        const std::size_t excludes = message.find(" excludes ");
+        if (excludes != std::string::npos)
+            return "параметры " + message.substr(0, excludes) + " и " +
+                   message.substr(excludes + 10) + " несовместимы";
+        return "несовместимые параметры";
+    }
+    if (code == CLI::ExitCodes::ArgumentMismatch)
+        return "у параметра " + Head(message) + " нет значения или их слишком много";
+    if (code == CLI::ExitCodes::ConversionError)
+        return "недопустимое значение: " + Detail(message);
+    if (code == CLI::ExitCodes::ValidationError)
+        return "недопустимое значение параметра " + Head(message);
+    return "ошибка в командной строке";
 }
 
 }  // namespace
 
+void SetUpProgram(CLI::App& app) {
+    const auto formatter = std::make_shared<HelpFormatter>();
+    app.formatter(formatter);
+    formatter->label("Usage", "Использование");
+    formatter->label("OPTIONS", "ПАРАМЕТРЫ");
+    formatter->label("SUBCOMMAND", "КОМАНДА");
+    formatter->label("SUBCOMMANDS", "КОМАНДЫ");
+    formatter->label("Positionals", "Аргументы");
+    formatter->label("REQUIRED", "обязательно");
+    formatter->label("Excludes", "несовместим с");
+    formatter->label("Needs", "требует");
+    formatter->column_width(34);
+    SetUpCommand(app);
+    app.set_version_flag("--version", std::string(kProgramName) + " 1.0",
+                         "показать версию программы и выйти");
+}
+
+void SetUpCommand(CLI::App& command) {
+    command.option_defaults()->group("Параметры");
+    command.set_help_flag("-h,--help", "показать эту справку и выйти");
+    command.group("Команды");
+}
+
+void ReportUsageError(const std::string& text) {
+    std::fprintf(stderr, "%s: %s\nПодробнее: %s --help\n", kProgramName, text.c_str(),
+                 kProgramName);
+}
+
+int ReportParseError(const CLI::App& app, const CLI::ParseError& error) {
+    if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
+        return app.exit(error);  // help or version
+    ReportUsageError(ParseErrorText(error));
+    return kExitUsage;
+}
+
 void AddInputOptions(CLI::App& command, InputOptions& options, bool withFilesFrom) {
+    const char* pathHelp = "документы .rla и папки (папка даёт свои файлы *.rla)";
     if (withFilesFrom) {
-        // Either PATH arguments or a list file (or both) must name the documents.
-        CLI::App* input = command.add_option_group("input", "Where the documents come from");
-        input->add_option("PATH", options.paths,
-                          ".rla files and folders (a folder gives its *.rla files)");
-        input
-            ->add_option("--files-from", options.filesFrom,
-                         "read further paths from FILE, one per line ('-': standard input)")
-            ->type_name("FILE");
-        input->require_option(1, 0);
-    } else {
+        // Either PATH arguments or a list file (or both) must name the documents; the
+        // command checks it (CheckInputFiles).
+        command.add_option("ПУТЬ", options.paths, pathHelp)->type_name("");
         command
-            .add_option("PATH", options.paths,
-                        ".rla files and folders (a folder gives its *.rla files)")
-            ->required();
+            .add_option("--files-from", options.filesFrom,
+                        "взять пути из ФАЙЛА, по одному в строке ('-': стандартный ввод)")
+            ->type_name("ФАЙЛ");
+    } else {
+        command.add_option("ПУТЬ", options.paths, pathHelp)->type_name("")->required();
     }
-    command.add_flag("-r,--recursive", options.recursive,
-                     "also take the *.rla files of the subfolders of folder arguments");
+    command.add_flag("-r,--recursive", options.recursive, "брать и файлы *.rla вложенных папок");
     command
         .add_option("--settings", options.settingsFile,
-                    "read the dictionaries from this Tocvert.ini instead of the default one")
-        ->type_name("FILE");
+                    "взять словари из этого Tocvert.ini, а не из обычного места")
+        ->type_name("ФАЙЛ");
     command
         .add_option("-j,--jobs", options.jobs,
-                    "number of worker threads (default: one per core); the results do not "
-                    "depend on it")
-        ->type_name("N")
-        ->check(CLI::NonNegativeNumber);
+                    "число рабочих потоков (по умолчанию по одному на ядро); на результат не "
+                    "влияет")
+        ->type_name("N");
+}
+
+std::optional<std::string> CheckInputFiles(const InputOptions& options) {
+    if (options.paths.empty() && options.filesFrom.empty())
+        return "не указаны документы: нужны пути или --files-from";
+    if (!options.settingsFile.empty())
+        if (const auto reason = NotARegularFile(options.settingsFile))
+            return "--settings " + options.settingsFile + ": " + *reason;
+    if (!options.filesFrom.empty() && options.filesFrom != "-")
+        if (const auto reason = NotARegularFile(options.filesFrom))
+            return "--files-from " + options.filesFrom + ": " + *reason;
+    return std::nullopt;
 }
 
 CollectedPaths CollectDocumentPaths(const InputOptions& options) {
     CollectedPaths result;
     std::vector<std::string> arguments = options.paths;
-    if (!options.filesFrom.empty() && !ReadPathList(options.filesFrom, arguments)) {
-        result.errors.push_back(options.filesFrom + ": cannot read the list of paths");
-    }
+    if (!options.filesFrom.empty())
+        if (const auto reason = ReadPathList(options.filesFrom, arguments))
+            result.errors.push_back(options.filesFrom +
+                                    ": не удалось прочитать список путей: " + *reason);
     for (const std::string& path : arguments) CollectPath(path, options.recursive, result);
+    if (result.files.empty() && result.errors.empty() && result.notices.empty())
+        result.notices.push_back("документы не найдены");
     return result;
 }
 
@@ -155,28 +316,62 @@ unsigned EffectiveJobs(unsigned requested) {
     return requested ? requested : std::max(1u, std::thread::hardware_concurrency());
 }
 
-Dictionaries LoadDictionaries(const std::string& settingsFile, ErrorReporter& reporter) {
-    Dictionaries dictionaries;
-    const std::string path =
-        settingsFile.empty() ? SettingsReadPath(ProgramFolder()) : settingsFile;
+bool LoadDictionaries(const std::string& settingsFile, ErrorReporter& reporter,
+                      Dictionaries& dictionaries) {
+    if (!settingsFile.empty()) {
+        if (ReadDictionaries(settingsFile, dictionaries.upperWords, dictionaries.kinds))
+            return true;
+        reporter.ShowError("--settings " + settingsFile +
+                               ": не файл настроек Tocvert.ini или прочитан не до конца",
+                           MessageIcon::Error);
+        return false;
+    }
+    const std::string path = SettingsReadPath(ProgramFolder());
+    std::error_code error;
+    if (!fs::exists(path, error)) {
+        reporter.ShowError("файл настроек " + path + " не найден; используются встроенные словари",
+                           MessageIcon::Information);
+        return true;
+    }
     // Like the desktop programs, keep whatever was read before the archive broke off, so
     // that the results stay theirs.
     if (!ReadDictionaries(path, dictionaries.upperWords, dictionaries.kinds))
-        reporter.ShowError("warning: cannot read the dictionaries from " + path +
-                               " to their end; using what was read and the built-in defaults "
-                               "for the rest",
+        reporter.ShowError("предупреждение: словари из " + path +
+                               " прочитаны не до конца; для остального используются "
+                               "встроенные",
                            MessageIcon::Exclamation);
-    return dictionaries;
+    return true;
+}
+
+std::string CountText(const char* label, std::size_t count) {
+    return std::string(label) + ": " + std::to_string(count);
 }
 
 void StderrReporter::ShowError(const std::string& text, MessageIcon) {
-    std::lock_guard lock(StderrMutex());
-    if (barVisible) {
-        std::fputs("\r\033[K", stderr);
-        barVisible = false;
-    }
-    std::fprintf(stderr, "tocbatch: %s\n", text.c_str());
+    std::lock_guard lock(TerminalMutex());
+    WipeBar();
+    std::fprintf(stderr, "%s: %s\n", kProgramName, text.c_str());
     std::fflush(stderr);
+}
+
+bool WriteStandardOutput(std::string_view bytes, std::string& reason) {
+    std::lock_guard lock(TerminalMutex());
+    WipeBar();
+    while (!bytes.empty()) {
+        const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            reason = SystemReason(errno);
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+std::string StandardOutputFailure(const std::string& reason) {
+    return "не удалось записать в стандартный вывод: " + reason;
 }
 
 ProgressBar::ProgressBar(std::size_t total, const char* label)
@@ -190,7 +385,7 @@ void ProgressBar::Update(std::size_t done) {
     if (!enabled_)
         return;
     const int percent = static_cast<int>(std::min(done, total_) * 100 / total_);
-    std::lock_guard lock(StderrMutex());
+    std::lock_guard lock(TerminalMutex());
     if (percent == lastPercent_ && barVisible)
         return;
     lastPercent_ = percent;
@@ -205,11 +400,8 @@ void ProgressBar::Finish() {
     if (!enabled_)
         return;
     enabled_ = false;
-    std::lock_guard lock(StderrMutex());
-    if (barVisible)
-        std::fputs("\r\033[K", stderr);
-    barVisible = false;
-    std::fflush(stderr);
+    std::lock_guard lock(TerminalMutex());
+    WipeBar();
 }
 
 }  // namespace toc::cli

@@ -1,8 +1,11 @@
 #pragma once
 // What the tocbatch commands share: the input options, expanding paths, the dictionaries,
-// messages on standard error and the progress bar.
+// the texts every command speaks (in Russian), messages on standard error, standard output
+// and the progress bar.
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -15,8 +18,21 @@ namespace toc::cli {
 
 // Exit statuses common to the commands.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFindings = 1;  // convert: some document refused or failed
+inline constexpr int kExitFindings = 1;  // convert: some document could not be converted
 inline constexpr int kExitUsage = 2;
+
+inline constexpr const char* kProgramName = "tocbatch";
+
+// The help texts of CLI11 in Russian, the help flag, --version and the group names; called
+// on the program before its commands are added.
+void SetUpProgram(CLI::App& app);
+// Sets up a command's help the same way.
+void SetUpCommand(CLI::App& command);
+// The message of an error of the command line in Russian, with the program's name, or the
+// help or version text; returns the exit status.
+int ReportParseError(const CLI::App& app, const CLI::ParseError& error);
+// "tocbatch: TEXT" and where to read more, for the usage errors the commands find.
+void ReportUsageError(const std::string& text);
 
 struct InputOptions {
     std::vector<std::string> paths;  // .rla files and folders
@@ -29,12 +45,19 @@ struct InputOptions {
 // PATH..., --recursive, --settings FILE, --jobs N (and --files-from when withFilesFrom).
 void AddInputOptions(CLI::App& command, InputOptions& options, bool withFilesFrom);
 
+// Documents are named; --settings and --files-from name a regular file (or "-" for the list):
+// anything else, such as a device or a FIFO, would never end or block. Returns the message of the
+// usage error.
+std::optional<std::string> CheckInputFiles(const InputOptions& options);
+
 struct CollectedPaths {
-    std::vector<std::string> files;   // in argument order; a folder's files sorted by name
-    std::vector<std::string> errors;  // "PATH: reason" for arguments that cannot be read
+    std::vector<std::string> files;    // in argument order; a folder's files sorted by name
+    std::vector<std::string> errors;   // "PATH: reason" for what cannot be read or is no file
+    std::vector<std::string> notices;  // folders without documents
 };
-// A folder gives its *.rla files (not recursive unless asked); a file is taken as it is, and
-// so is a path that does not exist (its read fails in its turn).
+// A folder gives its *.rla files, of any letter case (not recursive unless asked); a file is
+// taken as it is, and so is a path that does not exist (its read fails in its turn). A
+// subfolder that cannot be read is an error in its place; the rest is still collected.
 CollectedPaths CollectDocumentPaths(const InputOptions& options);
 
 unsigned EffectiveJobs(unsigned requested);
@@ -43,16 +66,26 @@ struct Dictionaries {
     CUpperCaseWordsDict upperWords;
     DocumentKindDictionary kinds;
 };
-// Reads the two dictionaries from the settings file (or the default location). A missing
-// file leaves the built-in defaults, one that breaks off what was read before; either way a
-// warning is printed.
-Dictionaries LoadDictionaries(const std::string& settingsFile, ErrorReporter& reporter);
+// Reads the two dictionaries from the settings file or the default location. Without a
+// default file the built-in dictionaries are used, and that is said once; a default file that
+// breaks off leaves what was read before, with a warning. Returns false (a usage error,
+// reported) when the file named by --settings cannot be read to its end.
+bool LoadDictionaries(const std::string& settingsFile, ErrorReporter& reporter,
+                      Dictionaries& dictionaries);
+
+// "label: N" for the summary lines, so that no number needs a plural form.
+std::string CountText(const char* label, std::size_t count);
 
 // Prints "tocbatch: TEXT" on standard error; thread-safe.
 class StderrReporter final : public ErrorReporter {
 public:
     void ShowError(const std::string& text, MessageIcon icon) override;
 };
+
+// Writes bytes to standard output, the progress bar wiped first. Returns false with the
+// system's reason when they could not all be written (a full disk, a closed pipe).
+bool WriteStandardOutput(std::string_view bytes, std::string& reason);
+std::string StandardOutputFailure(const std::string& reason);
 
 // A one-line bar on standard error, drawn only when it is a terminal and the work is large.
 class ProgressBar {

@@ -1,6 +1,7 @@
 // tocbatch convert: what Tocvert does when it opens a document and saves it the first time,
 // over many documents at once.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -38,8 +40,8 @@ std::vector<Job> PlanJobs(const std::vector<std::string>& files, const std::stri
             job.target = (fs::path(outputDir) / fs::path(file).filename()).string();
             const auto [it, fresh] = targets.emplace(job.target, file);
             if (!fresh)
-                job.duplicate =
-                    file + ": not written, " + it->second + " goes to " + job.target + " already";
+                job.duplicate = file + ": не записан: в " + job.target + " уже записан " +
+                                it->second + " с тем же именем";
         }
         jobs.push_back(std::move(job));
     }
@@ -69,7 +71,13 @@ void ConvertAll(const std::vector<Job>& jobs, unsigned threadCount,
         }
     };
     std::vector<std::jthread> workers;
-    for (unsigned t = 0; t < threadCount; ++t) workers.emplace_back(work);
+    try {
+        for (unsigned t = 0; t < threadCount; ++t) workers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // Fewer workers do the same work; with none, this thread does it all.
+        if (workers.empty())
+            work();
+    }
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         DocumentResult result;
         {
@@ -81,109 +89,148 @@ void ConvertAll(const std::vector<Job>& jobs, unsigned threadCount,
     }
 }
 
+// Writing into the folder of a source would replace that source without a backup.
+std::optional<std::string> OutputFolderHoldsASource(const std::vector<std::string>& files,
+                                                    const std::string& outputDir) {
+    std::error_code error;
+    const fs::path output = fs::weakly_canonical(outputDir, error);
+    for (const std::string& file : files) {
+        std::error_code fileError;
+        const fs::path folder = fs::weakly_canonical(fs::absolute(file).parent_path(), fileError);
+        if (!error && !fileError && folder == output)
+            return "--output " + outputDir + ": это папка документа " + file +
+                   "; он был бы заменён без резервной копии";
+    }
+    return std::nullopt;
+}
+
+// How many documents came to each outcome.
+class Counts {
+public:
+    void Add(Outcome outcome) { ++counts_[static_cast<std::size_t>(outcome)]; }
+    std::size_t failed() const { return Of(Outcome::Failed); }
+    std::string Summary() const {
+        return CountText("преобразовано", Of(Outcome::Converted)) + ", " +
+               CountText("без изменений", Of(Outcome::Unchanged)) + ", " +
+               CountText("уже в новой форме", Of(Outcome::AlreadyConverted)) + ", " +
+               CountText("с ошибками", failed());
+    }
+
+private:
+    std::size_t Of(Outcome outcome) const { return counts_[static_cast<std::size_t>(outcome)]; }
+    std::array<std::size_t, 4> counts_{};
+};
+
 int RunConvert(const ConvertOptions& options) {
     StderrReporter reporter;
+    if (const auto error = CheckInputFiles(options.input)) {
+        ReportUsageError(*error);
+        return kExitUsage;
+    }
     CollectedPaths collected = CollectDocumentPaths(options.input);
     if (options.toStdout && (options.input.paths.size() != 1 ||
                              collected.files.size() + collected.errors.size() != 1)) {
-        reporter.ShowError("convert: --stdout takes exactly one document", MessageIcon::Error);
+        ReportUsageError("convert: --stdout принимает ровно один документ");
         return kExitUsage;
     }
+    if (!options.outputDir.empty())
+        if (const auto error = OutputFolderHoldsASource(collected.files, options.outputDir)) {
+            ReportUsageError(*error);
+            return kExitUsage;
+        }
+    for (const std::string& notice : collected.notices)
+        reporter.ShowError(notice, MessageIcon::Information);
     for (const std::string& error : collected.errors) reporter.ShowError(error, MessageIcon::Error);
-    std::size_t converted = 0, refused = 0, failed = collected.errors.size();
+    Counts counts;
+    for (std::size_t i = 0; i < collected.errors.size(); ++i) counts.Add(Outcome::Failed);
 
+    Dictionaries dictionaries;
+    if (!LoadDictionaries(options.input.settingsFile, reporter, dictionaries))
+        return kExitUsage;
     if (!options.outputDir.empty()) {
         std::error_code error;
         fs::create_directories(options.outputDir, error);
         if (error) {
-            reporter.ShowError(options.outputDir + ": cannot create the folder: " + error.message(),
+            reporter.ShowError(options.outputDir + ": не удалось создать папку: " + error.message(),
                                MessageIcon::Error);
             return kExitFindings;
         }
     }
-    const Dictionaries dictionaries = LoadDictionaries(options.input.settingsFile, reporter);
     const SystemClock clock;
     const DocumentConverter converter(options, dictionaries, clock);
     const std::vector<Job> jobs = PlanJobs(collected.files, options.outputDir);
     const unsigned threadCount = std::min<std::size_t>(EffectiveJobs(options.input.jobs),
                                                        std::max<std::size_t>(jobs.size(), 1));
 
-    ProgressBar progress(jobs.size(), "converting");
+    ProgressBar progress(jobs.size(), "преобразование");
     std::string stdoutBytes;
     ConvertAll(jobs, threadCount, converter, [&](std::size_t index, DocumentResult result) {
         for (const std::string& message : result.messages)
-            reporter.ShowError(message, MessageIcon::Error);
-        switch (result.outcome) {
-            case Outcome::Converted:
-                ++converted;
-                break;
-            case Outcome::Refused:
-                ++refused;
-                break;
-            case Outcome::Failed:
-                ++failed;
-                break;
-        }
+            reporter.ShowError(message, result.outcome == Outcome::Failed
+                                            ? MessageIcon::Error
+                                            : MessageIcon::Information);
+        counts.Add(result.outcome);
         if (options.toStdout)
             stdoutBytes += result.fileBytes;
         progress.Update(index + 1);
     });
     progress.Finish();
 
-    if (!stdoutBytes.empty()) {
-        std::fwrite(stdoutBytes.data(), 1, stdoutBytes.size(), stdout);
-        std::fflush(stdout);
-    }
-    reporter.ShowError(std::to_string(converted) + " converted, " + std::to_string(refused) +
-                           " refused, " + std::to_string(failed) + " failed",
-                       MessageIcon::Information);
-    return refused + failed == 0 ? kExitOk : kExitFindings;
+    std::string reason;
+    const bool outputWritten = stdoutBytes.empty() || WriteStandardOutput(stdoutBytes, reason);
+    if (!outputWritten)
+        reporter.ShowError(StandardOutputFailure(reason), MessageIcon::Error);
+    reporter.ShowError(counts.Summary(), MessageIcon::Information);
+    return counts.failed() == 0 && outputWritten ? kExitOk : kExitFindings;
 }
 
 constexpr const char* kDescription =
-    "Converts the tables of contents of .rla documents to the new form, as Tocvert does when "
-    "it opens a document and saves it for the first time: the old TOC blocks are taken out, "
-    "the headings are found, and one new-form TOC block is written in front of each heading. "
-    "Each document is saved in place; the previous file is kept as its .bak backup and the "
-    "header date fields $100 and $101 are moved on by the usual rule.";
+    "Переводит оглавления документов .rla в новую форму, как это делает Tocvert при открытии "
+    "документа и первом сохранении: старые блоки оглавления убираются, находятся заголовки, "
+    "и перед каждым заголовком пишется свой блок оглавления новой формы. Документ "
+    "сохраняется на месте; прежний файл остаётся резервной копией .bak, а даты $100 и $101 "
+    "в заголовке сдвигаются по обычному правилу.";
 
 constexpr const char* kFooter =
-    "A PATH is a document or a folder; a folder gives its *.rla files (sorted by name; with "
-    "--recursive also those of its subfolders).\n"
-    "A document that already has a new-form table of contents is refused and left as it is. "
-    "A document that cannot be read or written is reported with its path and the reason; the "
-    "others are still converted. Messages and a summary line go to standard error, in the "
-    "order of the documents whatever --jobs is; a progress bar is drawn there when it is a "
-    "terminal and there are many documents.\n"
-    "Dictionaries: the document kinds and the words that keep their capitals come from "
-    "Tocvert.ini (--settings, else the default location); when it is missing, the built-in "
-    "defaults are used, and when it breaks off, what was read before; either way a warning "
-    "is printed.\n"
-    "Exit status: 0 every document converted, 1 some document refused or failed, 2 usage "
-    "error.\n";
+    "ПУТЬ - документ или папка; папка даёт свои файлы *.rla в любом регистре букв "
+    "(по порядку имён; с --recursive и файлы вложенных папок).\n"
+    "Документ, оглавление которого уже в новой форме, и документ, в котором нечего "
+    "преобразовать, остаются как есть: без записи и без .bak. Документ, который не удалось "
+    "прочитать, преобразовать или записать, называется с путём и причиной; остальные всё "
+    "равно преобразуются. Документ, резервную копию которого создать не удалось, не "
+    "записывается. Сообщения и итоговая строка идут в стандартный поток ошибок в порядке "
+    "документов при любом --jobs; там же рисуется индикатор хода работы, если это терминал и "
+    "документов много.\n"
+    "Словари: виды документов и слова, сохраняющие прописные буквы, берутся из Tocvert.ini "
+    "(--settings, иначе из обычного места). Без файла в обычном месте используются "
+    "встроенные словари; файл, указанный в --settings, обязан читаться до конца.\n"
+    "Код завершения: 0 - все документы преобразованы или оставлены как есть, 1 - какой-то "
+    "документ не удалось прочитать, преобразовать или записать, 2 - ошибка в командной "
+    "строке.\n";
 
 }  // namespace
 
 void AddConvertCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<ConvertOptions>();
     CLI::App* command = app.add_subcommand("convert", kDescription);
+    SetUpCommand(*command);
     command->footer(kFooter);
     AddInputOptions(*command, options->input, false);
     CLI::Option* output =
         command
             ->add_option("-o,--output", options->outputDir,
-                         "write the converted documents into DIR under their own names (DIR "
-                         "is created when missing; an existing file there is kept as its .bak "
-                         "unless --no-backup) and leave the sources untouched")
-            ->type_name("DIR");
+                         "записать преобразованные документы в ПАПКУ под их именами (она "
+                         "создаётся при необходимости; прежний файл там остаётся как .bak, "
+                         "если нет --no-backup), исходные не трогать")
+            ->type_name("ПАПКА");
     command
         ->add_flag("--stdout", options->toStdout,
-                   "write the converted document (code page 866, exactly the bytes a save "
-                   "would write) to standard output and touch no file; one document only")
+                   "вывести преобразованный документ (кодировка 866, ровно те байты, что "
+                   "записало бы сохранение; документ, оставленный как есть, - без "
+                   "изменений) в стандартный вывод, не трогая файлов; только один документ")
         ->excludes(output);
-    command->add_flag("--no-backup", options->noBackup, "make no .bak backup");
-    command->add_flag("--no-dates", options->noDates,
-                      "leave the date fields $100 and $101 as they are");
+    command->add_flag("--no-backup", options->noBackup, "не делать резервную копию .bak");
+    command->add_flag("--no-dates", options->noDates, "не менять даты $100 и $101");
     command->callback([options, &exitCode] { exitCode = RunConvert(*options); });
 }
 

@@ -1,6 +1,7 @@
 #include "cli/document_converter.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <utility>
 
 #include "engine/toc_recognizer.h"
+#include "store/atomic_file.h"
+#include "store/read_file.h"
 
 namespace toc::cli {
 namespace {
@@ -29,11 +32,14 @@ std::string OneLine(std::string text) {
 }
 
 std::string ReadFailureReason(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        return SystemReason(EISDIR);
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return std::error_code(errno, std::generic_category()).message();
+        return SystemReason(errno);
     close(fd);
-    return "read error";
+    return "ошибка чтения";
 }
 
 // The converter shows the converted text in its editor and saves what the editor gives
@@ -78,6 +84,16 @@ bool SaveToBytes(DocumentLines& document, DocumentResult& result) {
 }  // namespace
 
 DocumentResult DocumentConverter::Convert(const Job& job) const {
+    try {
+        return ConvertDocument(job);
+    } catch (const std::bad_alloc&) {
+        DocumentResult result;
+        result.messages.push_back(job.source + ": недостаточно памяти для документа");
+        return result;
+    }
+}
+
+DocumentResult DocumentConverter::ConvertDocument(const Job& job) const {
     DocumentResult result;
     if (!job.duplicate.empty()) {
         result.messages.push_back(job.duplicate);
@@ -87,7 +103,17 @@ DocumentResult DocumentConverter::Convert(const Job& job) const {
     DocumentLines document(storeMessages, clock_);
     storeMessages.document = &document;
     if (!document.Load(job.source)) {
-        result.messages.push_back(job.source + ": cannot read: " + ReadFailureReason(job.source));
+        result.messages.push_back(job.source +
+                                  ": не удалось прочитать: " + ReadFailureReason(job.source));
+        return result;
+    }
+    if (document.cutAtEndOfFileByte) {
+        // Saving would drop what follows the byte.
+        result.messages.push_back(
+            job.source + ": текст кончается символом конца файла (0x1A) в байте " +
+            std::to_string(*document.cutAtEndOfFileByte) +
+            ", а за ним в файле есть ещё данные; документ не преобразован, чтобы они не "
+            "пропали");
         return result;
     }
     Lines lines = document.body;
@@ -96,11 +122,18 @@ DocumentResult DocumentConverter::Convert(const Job& job) const {
                              &host);
     recognizer.Run(lines);
     if (!host.refusal.empty()) {
-        result.outcome = Outcome::Refused;
+        result.outcome = Outcome::AlreadyConverted;
         result.messages.push_back(job.source + ": " + OneLine(host.refusal));
-        return result;
+        return LeftAsItIs(job, std::move(result));
     }
-    document.body = ThroughEditor(lines);
+    Lines edited = ThroughEditor(lines);
+    if (edited == document.body) {
+        // Nothing found to convert (or no document at all): a save would only move the dates
+        // on and replace a good backup.
+        result.outcome = Outcome::Unchanged;
+        return LeftAsItIs(job, std::move(result));
+    }
+    document.body = std::move(edited);
     if (options_.noDates) {
         // Both fields count as already moved on for this load.
         document.changeDateUpdated = true;
@@ -109,20 +142,37 @@ DocumentResult DocumentConverter::Convert(const Job& job) const {
     const bool written =
         options_.toStdout ? SaveToBytes(document, result) : SaveToFile(document, job);
     for (const auto& [text, icon] : storeMessages.messages) result.messages.push_back(text);
-    // A backup that could not be made counts as a failure even though the document was
-    // written: the caller asked for it.
-    result.outcome =
-        written && storeMessages.messages.empty() ? Outcome::Converted : Outcome::Failed;
+    if (!written && storeMessages.messages.size() == 1 && !options_.toStdout &&
+        storeMessages.messages[0].first.starts_with("Ошибка создания резервного файла"))
+        result.messages.push_back(job.source +
+                                  ": документ не записан, так как его резервная "
+                                  "копия не создана");
+    result.outcome = written ? Outcome::Converted : Outcome::Failed;
     return result;
 }
 
+// A document that is not converted: --stdout still gives its bytes as they are, so that
+// "convert --stdout d.rla > n.rla && mv n.rla d.rla" never loses it.
+DocumentResult DocumentConverter::LeftAsItIs(const Job& job, DocumentResult result) const {
+    if (!options_.toStdout)
+        return result;
+    if (const int error = ReadWholeFile(job.source, result.fileBytes); error != 0) {
+        result.outcome = Outcome::Failed;
+        result.messages.push_back(job.source + ": не удалось прочитать: " + SystemReason(error));
+    }
+    return result;
+}
+
+// No one reads a message while tocbatch runs: a document whose backup cannot be made is
+// left as it is.
 bool DocumentConverter::SaveToFile(DocumentLines& document, const Job& job) const {
-    if (job.target.empty())
-        return document.Save(!options_.noBackup);
-    document.path = job.target;
-    std::error_code error;
-    const bool targetExists = fs::exists(job.target, error);
-    return document.Save(!options_.noBackup && targetExists);
+    SaveOptions save{!options_.noBackup, OnBackupFailure::ReportAndStop};
+    if (!job.target.empty()) {
+        document.path = job.target;
+        std::error_code error;
+        save.makeBackup = save.makeBackup && fs::exists(job.target, error);
+    }
+    return document.Save(save);
 }
 
 }  // namespace toc::cli

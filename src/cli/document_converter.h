@@ -18,12 +18,17 @@ struct ConvertOptions {
     bool noDates = false;
 };
 
-enum class Outcome { Converted, Refused, Failed };
+enum class Outcome {
+    Converted,
+    Unchanged,         // the conversion left the text as it was: nothing written
+    AlreadyConverted,  // in the new form already: left alone
+    Failed,
+};
 
 struct DocumentResult {
     Outcome outcome = Outcome::Failed;
     std::vector<std::string> messages;  // UTF-8, printed in document order
-    std::string fileBytes;              // --stdout: what a save would have written
+    std::string fileBytes;  // --stdout: what a save writes, or the file as it is when unchanged
 };
 
 // Where one document goes.
@@ -43,6 +48,8 @@ public:
     DocumentResult Convert(const Job& job) const;
 
 private:
+    DocumentResult ConvertDocument(const Job& job) const;
+    DocumentResult LeftAsItIs(const Job& job, DocumentResult result) const;
     bool SaveToFile(DocumentLines& document, const Job& job) const;
 
     const ConvertOptions& options_;

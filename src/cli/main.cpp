@@ -1,13 +1,21 @@
 // tocbatch: the converter and the checker over whole archives, without a display.
+#include <clocale>
+
 #include <CLI/CLI.hpp>
 
 #include "cli/cli_common.h"
 #include "cli/commands.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"tocbatch: converts tables of contents of .rla documents to the new form "
-                 "(convert) and finds documents whose table of contents is in the old form or "
-                 "missing (scan)."};
+    // The system's reasons for failures in the user's language; numbers and the engine's
+    // byte tables do not depend on the locale.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
+    CLI::App app{
+        "tocbatch: переводит оглавления документов .rla в новую форму (convert) и "
+        "находит документы, где оглавление в старой форме или его нет (scan)."};
+    app.name(toc::cli::kProgramName);
+    toc::cli::SetUpProgram(app);
     app.require_subcommand(1);
     int exitCode = toc::cli::kExitOk;
     toc::cli::AddConvertCommand(app, exitCode);
@@ -15,8 +23,7 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        const int status = app.exit(e);
-        return status == 0 ? 0 : toc::cli::kExitUsage;
+        return toc::cli::ReportParseError(app, e);
     }
     return exitCode;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <system_error>
 
@@ -30,9 +31,10 @@ struct ScanCommandOptions {
     std::string copyTo;
 };
 
-// Standard output in large pieces.
+// Standard output in large pieces; a failed write is reported once and ends the output.
 class OutputBuffer {
 public:
+    explicit OutputBuffer(ErrorReporter& reporter) : reporter_(reporter) {}
     ~OutputBuffer() { Flush(); }
     std::string& text() { return text_; }
     void FlushWhenLarge() {
@@ -40,37 +42,53 @@ public:
             Flush();
     }
     void Flush() {
-        if (text_.empty())
+        if (text_.empty() || failed_) {
+            text_.clear();
             return;
-        std::fwrite(text_.data(), 1, text_.size(), stdout);
-        std::fflush(stdout);
+        }
+        std::string reason;
+        if (!WriteStandardOutput(text_, reason)) {
+            reporter_.ShowError(StandardOutputFailure(reason), MessageIcon::Error);
+            failed_ = true;
+        }
         text_.clear();
     }
+    bool failed() const { return failed_; }
 
 private:
     static constexpr std::size_t kFlushSize = 1 << 20;
+    ErrorReporter& reporter_;
     std::string text_;
+    bool failed_ = false;
 };
 
 class ScanRun {
 public:
     ScanRun(const ScanCommandOptions& options, StderrReporter& reporter)
-        : options_(options), reporter_(reporter) {}
+        : options_(options), reporter_(reporter), output_(reporter) {}
 
-    void HandOver(FileResult&& file) {
+    void HandOver(const std::string& path, FileResult&& file) {
         ++files_;
         if (file.failure) {
+            output_.Flush();  // the message stands after the findings before it
             reporter_.ShowError(*file.failure, MessageIcon::Error);
             failed_ = true;
+        }
+        if (file.scan.cutAtEndOfFileByte) {
+            output_.Flush();
+            reporter_.ShowError("предупреждение: " + path +
+                                    ": текст кончается символом конца файла (0x1A) в байте " +
+                                    std::to_string(*file.scan.cutAtEndOfFileByte) +
+                                    ", а за ним в файле есть ещё данные; проверен текст до него",
+                                MessageIcon::Exclamation);
         }
         if (file.scan.listed && !file.scan.findings.empty()) {
             const TocFinding& first = file.scan.findings.front();
             ++documents_;
             if (!options_.documentsFile.empty())
                 documentBytes_ += DocumentListEntryBytes(first.documentNumber);
-            // The copy needs one path per document; the context lines may go.
             if (!options_.copyTo.empty())
-                toCopy_.push_back({first.path, {}, 0, {}, {}, 0});
+                AddCopy(first.path);
         }
         for (const TocFinding& finding : file.scan.findings) {
             ++findings_;
@@ -86,13 +104,16 @@ public:
 
     void Finish() {
         output_.Flush();
+        if (output_.failed())
+            failed_ = true;
         Save(options_.reportFile, reportBytes_);
         Save(options_.documentsFile, documentBytes_);
         if (!options_.copyTo.empty() &&
             !CopyDocuments(toCopy_, options_.copyTo, reporter_).failures.empty())
             failed_ = true;
-        reporter_.ShowError(std::to_string(findings_) + " findings, " + std::to_string(documents_) +
-                                " documents, " + std::to_string(files_) + " files",
+        reporter_.ShowError(CountText("находок", findings_) + ", " +
+                                CountText("документов с находками", documents_) + ", " +
+                                CountText("файлов", files_),
                             MessageIcon::Information);
     }
 
@@ -105,13 +126,30 @@ public:
     }
 
 private:
+    // The copy keeps file names: a second document of the same name would replace the first.
+    void AddCopy(const std::string& path) {
+        const std::string name = fs::path(path).filename().string();
+        const auto [it, fresh] = copyNames_.emplace(name, path);
+        if (!fresh) {
+            reporter_.ShowError("Не удалось скопировать файл " + path + ": в " +
+                                    (fs::path(options_.copyTo) / name).string() + " копируется " +
+                                    it->second + " с тем же именем",
+                                MessageIcon::Error);
+            failed_ = true;
+            return;
+        }
+        // The copy needs one path per document; the context lines may go.
+        toCopy_.push_back({path, {}, 0, {}, {}, 0});
+    }
+
     void Save(const std::string& path, const std::string& bytes) {
         if (path.empty())
             return;
         std::string error;
         if (WriteFileAtomically(path, bytes, error))
             return;
-        reporter_.ShowError(path + ": cannot write: " + error, MessageIcon::Error);
+        reporter_.ShowError("Ошибка сохранения файла " + path + "! (" + error + ")",
+                            MessageIcon::Error);
         failed_ = true;
     }
 
@@ -121,14 +159,24 @@ private:
     std::string reportBytes_;
     std::string documentBytes_;
     TocFindings toCopy_;
+    std::map<std::string, std::string> copyNames_;  // file name -> the document copied under it
     std::size_t findings_ = 0, documents_ = 0, files_ = 0;
     bool failed_ = false;
 };
 
 int RunScan(const ScanCommandOptions& options) {
     StderrReporter reporter;
+    if (const auto error = CheckInputFiles(options.input)) {
+        ReportUsageError(*error);
+        return kExitUsage;
+    }
+    Dictionaries dictionaries;
+    if (!LoadDictionaries(options.input.settingsFile, reporter, dictionaries))
+        return kExitUsage;
     ScanRun run(options, reporter);
     CollectedPaths collected = CollectDocumentPaths(options.input);
+    for (const std::string& notice : collected.notices)
+        reporter.ShowError(notice, MessageIcon::Information);
     for (const std::string& error : collected.errors) {
         reporter.ShowError(error, MessageIcon::Error);
         run.Fail();
@@ -137,79 +185,84 @@ int RunScan(const ScanCommandOptions& options) {
         std::error_code error;
         fs::create_directories(options.copyTo, error);
         if (error) {
-            reporter.ShowError(options.copyTo + ": cannot create the folder: " + error.message(),
+            reporter.ShowError(options.copyTo + ": не удалось создать папку: " + error.message(),
                                MessageIcon::Error);
             return kExitFailure;
         }
     }
-    const Dictionaries dictionaries = LoadDictionaries(options.input.settingsFile, reporter);
 
     // Tocscan sorts its list byte-wise before every scan; a file named twice is scanned twice.
     std::vector<std::string>& files = collected.files;
     std::sort(files.begin(), files.end());
-    ProgressBar progress(files.size(), "scanning");
+    ProgressBar progress(files.size(), "проверка");
     ScanOptions scanOptions;
     scanOptions.jobs = EffectiveJobs(options.input.jobs);
     scanOptions.contextLines = options.json;  // only the JSON lines show the context
     scanOptions.progress = [&](const ScanProgress& p) { progress.Update(p.filesDone); };
-    ScanFiles(files, {dictionaries.upperWords, dictionaries.kinds}, scanOptions,
-              [&](std::size_t, FileResult&& file) { run.HandOver(std::move(file)); });
+    ScanFiles(
+        files, {dictionaries.upperWords, dictionaries.kinds}, scanOptions,
+        [&](std::size_t index, FileResult&& file) { run.HandOver(files[index], std::move(file)); });
     progress.Finish();
     run.Finish();
     return run.ExitStatus();
 }
 
 constexpr const char* kDescription =
-    "Finds the documents whose table of contents still needs converting, as Tocscan does: "
-    "every old-form TOC block (an ОГЛ block whose first line does not begin with \"*\") is a "
-    "finding \"Версия 7.0\"; in a document without such blocks the recognition engine looks "
-    "for headings, and when it finds two or more, each is a finding \"Отсутствует\" (a "
-    "document with a single heading, or one already in the new form, gives nothing).";
+    "Находит документы, оглавление которых ещё нужно преобразовать, как это делает Tocscan: "
+    "каждый блок оглавления старой формы (блок ОГЛ, первая строка которого не начинается с "
+    "\"*\") - находка \"Версия 7.0\"; в документе без таких блоков механизм распознавания "
+    "ищет заголовки, и если их два или больше, каждый - находка \"Отсутствует\" (документ с "
+    "одним заголовком или уже в новой форме находок не даёт).";
 
 constexpr const char* kFooter =
-    "A PATH is a document or a folder; a folder gives its *.rla files (with --recursive also "
-    "those of its subfolders). All files are scanned in byte-wise order of their paths; a file "
-    "named twice is scanned twice.\n"
-    "Standard output, one line per finding, in UTF-8: document number, line (counting the "
-    "header lines of the file), reason (\"Версия 7.0\" or \"Отсутствует\") and the item text "
-    "(its first line, followed by \" ...\" when it has more lines; empty when it has none), "
-    "separated by tabs. With --json one JSON object per line and finding instead: path, "
-    "documentNumber, line, itemText (array of lines), contextLines (array: 7 lines before the "
-    "item to 6 after its block, code 4 shown as '#') and reason (\"version70\" or "
-    "\"missing\"); box codes appear as the box-drawing characters they stand for.\n"
-    "--report and --documents write exactly what Tocscan saves (code page 1251, CR LF line "
-    "ends); a file that cannot be written is reported and an earlier file of that name is "
-    "left as it was.\n"
-    "The output, messages and the summary line on standard error (\"N findings, N documents, "
-    "N files\") are the same whatever --jobs is; a progress bar is drawn on standard error when "
-    "it is a terminal and there are many files.\n"
-    "Dictionaries: the document kinds come from Tocvert.ini (--settings, else the default "
-    "location); when it is missing, the built-in defaults are used, and when it breaks off, "
-    "what was read before; either way a warning is printed.\n"
-    "Exit status: 0 no finding, 1 findings, 2 usage error, 3 some file could not be read, "
-    "copied or written (each is reported with its path and the reason; the scan goes on).\n";
+    "ПУТЬ - документ или папка; папка даёт свои файлы *.rla в любом регистре букв (с "
+    "--recursive и файлы вложенных папок). Все файлы проверяются в побайтовом порядке путей; "
+    "файл, названный дважды, проверяется дважды.\n"
+    "Стандартный вывод, по строке на находку, в UTF-8: номер документа, строка (считая строки "
+    "заголовка файла), причина (\"Версия 7.0\" или \"Отсутствует\") и текст пункта (его "
+    "первая строка и \" ...\", если строк больше; пусто, если строк нет) через табуляцию. С "
+    "--json вместо этого по объекту JSON на строку и находку: path, documentNumber, line, "
+    "itemText (массив строк), contextLines (массив: 7 строк до пункта и 6 после его блока, "
+    "код 4 показан как '#') и reason (\"version70\" или \"missing\"); коды псевдографики "
+    "показаны символами, которые они обозначают.\n"
+    "--report и --documents записывают ровно то, что сохраняет Tocscan (кодировка 1251, "
+    "строки через CR LF); файл, который не удалось записать, называется, а прежний файл с "
+    "этим именем остаётся как был.\n"
+    "Документ, текст которого кончается символом конца файла (0x1A) раньше конца файла, "
+    "проверяется до этого символа, с предупреждением.\n"
+    "Вывод, сообщения и итоговая строка в стандартном потоке ошибок не зависят от --jobs; "
+    "индикатор хода работы рисуется в стандартном потоке ошибок, если это терминал и файлов "
+    "много.\n"
+    "Словари: виды документов берутся из Tocvert.ini (--settings, иначе из обычного места). "
+    "Без файла в обычном месте используются встроенные словари; файл, указанный в "
+    "--settings, обязан читаться до конца.\n"
+    "Код завершения: 0 - находок нет, 1 - есть находки, 2 - ошибка в командной строке, 3 - "
+    "какой-то файл не удалось прочитать, скопировать или записать (каждый называется с путём "
+    "и причиной; проверка продолжается).\n";
 
 }  // namespace
 
 void AddScanCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<ScanCommandOptions>();
     CLI::App* command = app.add_subcommand("scan", kDescription);
+    SetUpCommand(*command);
     command->footer(kFooter);
     AddInputOptions(*command, options->input, true);
-    command->add_flag("--json", options->json, "print one JSON object per finding");
+    command->add_flag("--json", options->json, "выводить по объекту JSON на находку");
     command
         ->add_option("--report", options->reportFile,
-                     "save the report of the findings to FILE, as Tocscan saves it")
-        ->type_name("FILE");
+                     "сохранить отчёт о находках в ФАЙЛ, как его сохраняет Tocscan")
+        ->type_name("ФАЙЛ");
     command
         ->add_option("--documents", options->documentsFile,
-                     "save the numbers of the documents with findings to FILE, one a line")
-        ->type_name("FILE");
+                     "сохранить в ФАЙЛ номера документов с находками, по одному в строке")
+        ->type_name("ФАЙЛ");
     command
         ->add_option("--copy-to", options->copyTo,
-                     "copy every document with findings into DIR (created when missing), "
-                     "replacing files of the same name")
-        ->type_name("DIR");
+                     "скопировать каждый документ с находками в ПАПКУ (создаётся при "
+                     "необходимости), заменяя файлы с тем же именем; два документа с одним "
+                     "именем - ошибка, второй не копируется")
+        ->type_name("ПАПКА");
     command->callback([options, &exitCode] { exitCode = RunScan(*options); });
 }
 

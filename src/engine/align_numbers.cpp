@@ -21,9 +21,14 @@ void AlignNumbers(TocItem& item, std::size_t column) {
     const std::string prefix = first.substr(0, numberEnd);
     first.erase(0, numberEnd);
     const Lines body(item.text.begin() + 1, item.text.end());
-    const std::vector<std::string> words = Words(CollapseSpaces(Trim(JoinWithSpaces(body))));
-    const Lines wrapped =
-        WrapWords(words, {kLineWidth - static_cast<int>(column), 0, HangingNumber::Always});
+    const std::string text = CollapseSpaces(Trim(JoinWithSpaces(body)));
+    const int width = kLineWidth - static_cast<int>(column);
+    // An empty text is one empty word. It fits any width but a negative one (a column
+    // beyond the line), where it comes out as an empty line, so the prefix is padded to the
+    // column; the wrapping, which counts widths from 0, would let it fit.
+    const Lines wrapped = text.empty() && width < 0
+                              ? Lines{std::string()}
+                              : WrapWords(Words(text), {width, 0, HangingNumber::Always});
 
     item.text.resize(1);
     if (wrapped.empty()) {

@@ -119,8 +119,9 @@ CopyResult CopyDocuments(const TocFindings& findings, const std::string& folder,
         if (CopyFileReplacing(path, target, error)) {
             ++result.copied;
         } else {
-            reporter.ShowError("Не удалось скопировать файл " + path + ": " + error,
-                               MessageIcon::Error);
+            reporter.ShowError(
+                "Не удалось скопировать файл " + path + " в " + target + ": " + error,
+                MessageIcon::Error);
             result.failures.push_back({path, error});
         }
         if (pump && i % 100 == 0)

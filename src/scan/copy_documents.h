@@ -22,8 +22,8 @@ struct CopyResult {
 // The findings of one document are consecutive, so a file is copied whenever its path
 // differs from the one before. The copy keeps the file name and replaces a file of that name
 // in the folder; it goes through a temporary file, so that a failed copy leaves no
-// half-written target. Every failure is reported ("Не удалось скопировать файл PATH:
-// reason") and the copy goes on. pump, when given, runs after the copy made for every
+// half-written target. Every failure is reported ("Не удалось скопировать файл PATH в
+// TARGET: reason") and the copy goes on. pump, when given, runs after the copy made for every
 // hundredth finding.
 CopyResult CopyDocuments(const TocFindings& findings, const std::string& folder,
                          ErrorReporter& reporter, const std::function<void()>& pump = {});

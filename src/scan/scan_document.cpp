@@ -40,7 +40,7 @@ std::vector<OldTocMark> FindMarks(const LineList& lines) {
 }
 
 DocumentScan OldTocFindings(const DocumentView& document, const std::vector<OldTocMark>& marks) {
-    DocumentScan scan{{}, true};
+    DocumentScan scan{{}, true, std::nullopt};
     scan.findings.reserve(marks.size());
     const FindingTextCollector collector(document.lines, document.contextLines);
     for (const OldTocMark& mark : marks) {
@@ -59,7 +59,7 @@ DocumentScan EngineFindings(const DocumentView& document, Lines copy,
     if (recognizer.items.size() < 2)
         return {};
 
-    DocumentScan scan{{}, true};
+    DocumentScan scan{{}, true, std::nullopt};
     scan.findings.reserve(recognizer.items.size());
     const FindingTextCollector collector(document.lines, document.contextLines);
     for (TocItem& item : recognizer.items) {
@@ -90,20 +90,22 @@ DocumentScan ScanSourceDocument(const std::string& path, const SourceDocument& d
                                 const ScanDictionaries& dictionaries, bool contextLines) {
     const std::vector<std::string_view> lines(document.textLines.begin(), document.textLines.end());
     return Examine({path, lines, document.headerLines, document.documentNumber, contextLines},
-                   dictionaries,
-                   [&] { return document.textLines; });
+                   dictionaries, [&] { return document.textLines; });
 }
 
 DocumentScan ScanSourceText(const std::string& path, const SourceText& text,
                             const ScanDictionaries& dictionaries, bool contextLines) {
     return Examine(
         {path, text.textLines(), text.headerLines(), text.documentNumber(), contextLines},
-                   dictionaries, [&] { return text.CopyTextLines(); });
+        dictionaries, [&] { return text.CopyTextLines(); });
 }
 
 DocumentScan ScanDocument(const std::string& path, const ScanDictionaries& dictionaries,
                           bool contextLines) {
-    return ScanSourceText(path, ReadSourceText(path), dictionaries, contextLines);
+    const SourceText text = ReadSourceText(path);
+    DocumentScan scan = ScanSourceText(path, text, dictionaries, contextLines);
+    scan.cutAtEndOfFileByte = text.cutAtEndOfFileByte();
+    return scan;
 }
 
 }  // namespace toc

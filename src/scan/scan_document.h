@@ -1,6 +1,7 @@
 #pragma once
 // The examination of one source document: old-form TOC blocks, or else the headings the
 // engine finds in a document without any table of contents.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct ScanDictionaries {
 struct DocumentScan {
     TocFindings findings;
     bool listed = false;  // the document number goes into the document list
+    // The text was cut off at an end-of-file byte at this offset; what follows it in the
+    // file was not examined.
+    std::optional<std::size_t> cutAtEndOfFileByte;
 };
 
 // Every old-form block: an "ОГЛ" marker that has a next line, unless that line begins with

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace toc {
@@ -43,7 +45,13 @@ public:
           window_(std::max<std::size_t>(32, std::size_t{workers} * 8)),
           slots_(window_) {
         threads_.reserve(workers);
-        for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
+        try {
+            for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+            // Fewer workers do the same work; the caller scans inline when none started.
+            if (threads_.empty())
+                throw;
+        }
     }
 
     ~ParallelScan() {
@@ -144,8 +152,13 @@ std::size_t ScanFiles(const std::vector<std::string>& files, const ScanDictionar
         static_cast<unsigned>(std::min<std::size_t>(std::max(options.jobs, 1u), files.size()));
     if (workers <= 1)
         return ScanInline(files, dictionaries, options, handOver);
-    ParallelScan scan(files, dictionaries, options, workers);
-    return scan.HandOver(handOver);
+    std::unique_ptr<ParallelScan> scan;
+    try {
+        scan = std::make_unique<ParallelScan>(files, dictionaries, options, workers);
+    } catch (const std::system_error&) {
+        return ScanInline(files, dictionaries, options, handOver);
+    }
+    return scan->HandOver(handOver);
 }
 
 FileListScan ScanFileList(std::vector<std::string>& fileList, const ScanDictionaries& dictionaries,

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "store/cp1251_literal.h"
+#include "store/document_lines.h"
 #include "store/line_translation.h"
 #include "store/read_file.h"
 
@@ -51,8 +52,10 @@ SourceText::SourceText(FileBytes bytes) : buffer_(std::move(bytes)) {
     // The end-of-file byte of a text-mode read.
     const auto* eof =
         size == 0 ? nullptr : static_cast<const char*>(std::memchr(buffer_.data(), 0x1A, size));
-    if (eof)
+    if (eof) {
+        cutAtEndOfFileByte_ = HiddenTextAfterEndOfFile({buffer_.data(), size});
         size = static_cast<std::size_t>(eof - buffer_.data());
+    }
     const std::string_view all(buffer_.data(), size);
 
     std::vector<std::string_view> header;

@@ -2,6 +2,7 @@
 // The scan's own reader of a source file: it needs the text lines, how many header lines
 // precede them and the document's number, nothing of the header else.
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -52,6 +53,8 @@ public:
     const std::vector<std::string_view>& textLines() const { return textLines_; }
     int headerLines() const { return headerLines_; }
     const std::string& documentNumber() const { return documentNumber_; }
+    // Where an end-of-file byte cut the text off from further bytes of the file.
+    std::optional<std::size_t> cutAtEndOfFileByte() const { return cutAtEndOfFileByte_; }
     Lines CopyTextLines() const { return Lines(textLines_.begin(), textLines_.end()); }
 
 private:
@@ -59,6 +62,7 @@ private:
     std::vector<std::string_view> textLines_;
     int headerLines_ = 0;
     std::string documentNumber_;
+    std::optional<std::size_t> cutAtEndOfFileByte_;
 };
 
 // Reads the whole file at once; throws ScanError.

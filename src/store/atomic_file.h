@@ -1,7 +1,10 @@
 #pragma once
-// One place that writes a whole file safely: the bytes go to a temporary file in the same
-// folder, are flushed to disk, and the temporary file is renamed over the target. A failure
-// at any step leaves the previous file as it was.
+// One place that writes a whole file safely. A regular file is replaced through a new file
+// in the same folder that gets its name only once its bytes are on disk, so that a failure
+// or a kill at any step leaves the previous file as it was. Where a replacement could not
+// keep what the old file had (its owner or group, its other hard links, a folder we may not
+// write), the file is rewritten in place instead; a device, a FIFO or standard output is
+// written to as it is; a file we may not write is refused.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -13,11 +16,38 @@ namespace toc {
 struct WriteFaults {
     std::optional<std::size_t> failAfterBytes;  // the write fails once this many bytes are out
     bool failAtRename = false;                  // the final rename fails
+    bool failAtSync = false;                    // bringing the bytes to disk fails
+    bool failAtLink = false;                    // giving the new file its temporary name fails
+    bool killed = false;  // the process dies at the fault: nothing is cleaned up or restored
 };
 
-// Returns false with a reason in error when the file could not be written. An existing
-// target keeps its permissions.
+enum class WriteMethod {
+    Replace,  // a new file, renamed over the old one (or created where none was)
+    InPlace,  // the old file rewritten where it is: it keeps owner, group, mode and links
+    Direct,   // not a regular file (a device, a FIFO, standard output): written to as it is
+};
+
+struct WritePlan {
+    std::string target;  // the path, a symbolic link followed
+    WriteMethod method = WriteMethod::Replace;
+    bool targetExists = false;
+};
+
+// Decides how path is to be written. Returns false with a reason in error when it must
+// not be written at all (a file we may not write, a folder).
+bool PlanFileWrite(const std::string& path, WritePlan& plan, std::string& error);
+
+// Writes bytes as planned. Returns false with a reason in error; after a failure of an
+// in-place write the previous bytes are put back where that is possible.
+bool WritePlannedFile(const WritePlan& plan, std::string_view bytes, std::string& error,
+                      const WriteFaults& faults = {});
+
+// PlanFileWrite and WritePlannedFile in one.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error,
                          const WriteFaults& faults = {});
+
+// The system's description of an errno value, in the user's language where the program set
+// its locale.
+std::string SystemReason(int error);
 
 }  // namespace toc

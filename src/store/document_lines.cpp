@@ -1,7 +1,5 @@
 #include "store/document_lines.h"
 
-#include <cerrno>
-#include <cstring>
 #include <string_view>
 
 #include "store/cp1251_literal.h"
@@ -24,6 +22,15 @@ void AppendTranslated(std::string& out, const std::string& line, const ByteTable
 
 }  // namespace
 
+std::optional<std::size_t> HiddenTextAfterEndOfFile(std::string_view bytes) {
+    const std::size_t eof = bytes.find('\x1A');
+    if (eof == std::string_view::npos)
+        return std::nullopt;
+    if (bytes.find_first_not_of("\x1A\r\n", eof) == std::string_view::npos)
+        return std::nullopt;
+    return eof;
+}
+
 bool DocumentLines::Load(const std::string& filePath) {
     header.clear();
     body.clear();
@@ -31,10 +38,12 @@ bool DocumentLines::Load(const std::string& filePath) {
     path = filePath;
     changeDateUpdated = false;
     textDateUpdated = false;
+    cutAtEndOfFileByte.reset();
 
     std::string bytes;
     const bool complete = ReadWholeFile(filePath, bytes) == 0;
     std::string_view text(bytes);
+    cutAtEndOfFileByte = HiddenTextAfterEndOfFile(text);
     // The end-of-file byte ends the text; a broken read keeps only its whole lines.
     text = text.substr(0, text.find('\x1A'));
     if (!complete)
@@ -89,21 +98,35 @@ std::string DocumentLines::FileBytes() const {
 }
 
 bool DocumentLines::Save(bool makeBackup) {
-    if (makeBackup) {
+    return Save(SaveOptions{makeBackup, OnBackupFailure::ReportAndSave});
+}
+
+bool DocumentLines::Save(const SaveOptions& options) {
+    const auto fail = [this](const std::string& reason) {
+        lastErrorReason_ = reason;
+        reporter_->ShowError("Ошибка сохранения файла " + path + "!", MessageIcon::Error);
+        return false;
+    };
+    std::string error;
+    WritePlan plan;
+    if (!PlanFileWrite(path, plan, error))
+        return fail(error);
+    // A device or FIFO holds nothing to keep. A file rewritten in place needs a backup of
+    // its own: a link to it would change with it.
+    if (options.makeBackup && plan.method != WriteMethod::Direct) {
         const std::string backupName = MakeBackupName(path);
-        if (!CopyFileReplacing(path, backupName)) {
-            lastErrorReason_ = std::strerror(errno);
+        const bool allowLink = plan.method == WriteMethod::Replace;
+        if (!CopyFileReplacing(path, backupName, allowLink, error)) {
+            lastErrorReason_ = error;
             reporter_->ShowError("Ошибка создания резервного файла " + backupName + "!",
                                  MessageIcon::Error);
+            if (options.onBackupFailure == OnBackupFailure::ReportAndStop)
+                return false;
         }
     }
     UpdateDateFields();
-    std::string error;
-    if (!WriteFileAtomically(path, FileBytes(), error, writeFaults_)) {
-        lastErrorReason_ = error;
-        reporter_->ShowError("Ошибка сохранения файла " + path + "!", MessageIcon::Error);
-        return false;
-    }
+    if (!WritePlannedFile(plan, FileBytes(), error, writeFaults_))
+        return fail(error);
     return true;
 }
 
@@ -149,6 +172,7 @@ void DocumentLines::Clear() {
     body.clear();
     textWithoutToc.clear();
     path.clear();
+    cutAtEndOfFileByte.reset();
     changeDateUpdated = true;
     textDateUpdated = true;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // One loaded source document: the header fields, the document text, and what is needed to
 // write it back with its date fields moved on.
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "store/atomic_file.h"
 #include "store/clock.h"
@@ -9,6 +12,21 @@
 #include "store/lines.h"
 
 namespace toc {
+
+// The offset of the first end-of-file byte (0x1A) of a file's bytes when further bytes
+// follow it that are not 0x1A, CR or LF: text a reader drops. A lone end-of-file byte at
+// the end, a habit of DOS editors, gives nothing.
+std::optional<std::size_t> HiddenTextAfterEndOfFile(std::string_view bytes);
+
+// What Save does when the backup cannot be made. The desktop programs report it and save
+// all the same, as the operator has read the message; tocbatch has no one to read it and
+// leaves the document as it is.
+enum class OnBackupFailure { ReportAndSave, ReportAndStop };
+
+struct SaveOptions {
+    bool makeBackup = false;
+    OnBackupFailure onBackupFailure = OnBackupFailure::ReportAndSave;
+};
 
 class DocumentLines {
 public:
@@ -22,9 +40,11 @@ public:
     bool Load(const std::string& path);
 
     // Writes the document to path, after an optional backup of the previous file and the
-    // date update. The previous file stays intact unless the write succeeds. Returns whether
-    // the file was written; failures are reported.
+    // date update. The previous file stays intact unless the write succeeds (a file rewritten
+    // in place gets its bytes back after a failed write). A file we may not write is
+    // refused. Returns whether the file was written; failures are reported.
     bool Save(bool makeBackup);
+    bool Save(const SaveOptions& options);
 
     // Moves the "$100" and "$101" date values on, each at most once per load.
     void UpdateDateFields();
@@ -48,6 +68,10 @@ public:
     std::string path;
     bool changeDateUpdated = true;
     bool textDateUpdated = true;
+    // Set by Load when the text ended at an end-of-file byte (0x1A) that further bytes
+    // follow (others than 0x1A, CR and LF): the byte's offset in the file. Those bytes are
+    // not in the document, and a save drops them.
+    std::optional<std::size_t> cutAtEndOfFileByte;
 
 private:
     bool UpdateDateValue(std::size_t fieldLine);

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "store/atomic_file.h"
+
 namespace toc {
 namespace {
 
@@ -34,21 +36,23 @@ std::string TemporaryBeside(const std::string& target) {
     return (folder.empty() ? fs::path(name) : folder / name).string();
 }
 
-bool RenameOrDiscard(const std::string& temporary, const std::string& target) {
+bool RenameOrDiscard(const std::string& temporary, const std::string& target, std::string& reason) {
     if (std::rename(temporary.c_str(), target.c_str()) == 0)
         return true;
+    reason = SystemReason(errno);
     std::remove(temporary.c_str());
     return false;
 }
 
-bool CopyBeside(const std::string& source, const std::string& target) {
+bool CopyBeside(const std::string& source, const std::string& target, std::string& reason) {
     const std::string temporary = TemporaryBeside(target);
     std::error_code error;
     if (!fs::copy_file(source, temporary, error)) {
+        reason = error.message();
         std::remove(temporary.c_str());
         return false;
     }
-    return RenameOrDiscard(temporary, target);
+    return RenameOrDiscard(temporary, target, reason);
 }
 
 }  // namespace
@@ -66,20 +70,32 @@ bool MoveFileReplacing(const std::string& source, const std::string& target) {
         return true;
     if (errno != EXDEV)
         return false;
-    if (!CopyBeside(source, target))
+    std::string reason;
+    if (!CopyBeside(source, target, reason))
         return false;
     std::remove(source.c_str());
     return true;
 }
 
 bool CopyFileReplacing(const std::string& source, const std::string& target) {
-    if (SameFile(source, target))
-        return access(source.c_str(), F_OK) == 0;
+    std::string reason;
+    return CopyFileReplacing(source, target, true, reason);
+}
+
+bool CopyFileReplacing(const std::string& source, const std::string& target, bool allowLink,
+                       std::string& reason) {
+    if (access(source.c_str(), F_OK) != 0) {
+        reason = SystemReason(errno);
+        return false;
+    }
+    if (source == target || (allowLink && SameFile(source, target)))
+        return true;
     const std::string temporary = TemporaryBeside(target);
     // Following a symbolic link, so that the backup holds the document and not the link.
-    if (linkat(AT_FDCWD, source.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0)
-        return RenameOrDiscard(temporary, target);
-    return CopyBeside(source, target);
+    if (allowLink &&
+        linkat(AT_FDCWD, source.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return RenameOrDiscard(temporary, target, reason);
+    return CopyBeside(source, target, reason);
 }
 
 }  // namespace toc

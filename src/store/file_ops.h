@@ -19,4 +19,9 @@ bool MoveFileReplacing(const std::string& source, const std::string& target);
 // step: a hard link where the file system allows one, a copy otherwise. Source is untouched.
 bool CopyFileReplacing(const std::string& source, const std::string& target);
 
+// The same with the reason of a failure in reason. Without allowLink the target is always a
+// copy of its own, as the backup of a file that is then rewritten in place must be.
+bool CopyFileReplacing(const std::string& source, const std::string& target, bool allowLink,
+                       std::string& reason);
+
 }  // namespace toc

@@ -34,7 +34,7 @@ TEST_F(ConvertCommandTest, ExitStatuses) {
     const std::string d = Quote(docs());
     const Case cases[] = {
         {"convert --no-backup " + Quote(Doc("federal_law.rla")), 0},
-        {"convert " + d, 1},  // the new-form sample is refused
+        {"convert " + d, 0},  // the new-form sample is left alone, which is no failure
         {"convert " + Quote(Doc("missing.rla")), 1},
         {"convert", 2},
         {"convert --bogus " + d, 2},
@@ -46,6 +46,7 @@ TEST_F(ConvertCommandTest, ExitStatuses) {
         {"convert --stdout --output " + Quote(root_ / "out") + " " + Quote(Doc("federal_law.rla")),
          2},
         {"frobnicate", 2},
+        {"convert --output " + d + " " + Quote(Doc("federal_law.rla")), 2},  // the source's folder
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -57,9 +58,12 @@ TEST_F(ConvertCommandTest, InPlaceKeepsBackupAndLeavesRefusedDocumentAlone) {
     const std::string originalLaw = ReadBytes(Doc("federal_law.rla"));
     const std::string originalNewForm = ReadBytes(Doc(kNewForm));
     const RunResult run = Run("convert --settings " + Settings() + " " + Quote(docs()));
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.err.find(std::string(kNewForm) + ": "), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("4 converted, 1 refused, 0 failed"), std::string::npos) << run.err;
+    EXPECT_NE(
+        run.err.find("преобразовано: 4, без изменений: 0, уже в новой форме: 1, с ошибками: 0"),
+        std::string::npos)
+        << run.err;
 
     EXPECT_TRUE(ReadBytes(Doc("federal_law.bak")) == originalLaw);
     EXPECT_TRUE(ReadBytes(Doc("federal_law.rla")) != originalLaw);
@@ -107,7 +111,10 @@ TEST_F(ConvertCommandTest, SameNameTwiceIntoOneOutputFolderFails) {
     const RunResult run = Run("convert --output " + Quote(root_ / "out") + " " +
                               Quote(Doc("federal_law.rla")) + " " + Quote(root_ / "other"));
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("1 converted, 0 refused, 1 failed"), std::string::npos) << run.err;
+    EXPECT_NE(
+        run.err.find("преобразовано: 1, без изменений: 0, уже в новой форме: 0, с ошибками: 1"),
+        std::string::npos)
+        << run.err;
 }
 
 TEST_F(ConvertCommandTest, FailedSaveSaysWhyAndKeepsWhatStood) {
@@ -135,9 +142,11 @@ TEST_F(ConvertCommandTest, StdoutWritesWhatASaveWrites) {
     }
     EXPECT_TRUE(ReadBytes(Doc("decree_with_forms.rla")) == original);
 
+    // A document left alone comes out as it is, so that replacing the file by the output
+    // never loses it.
     const RunResult refused = Run("convert --stdout " + Quote(Doc(kNewForm)));
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_TRUE(refused.out.empty());
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_TRUE(refused.out == ReadBytes(Doc(kNewForm)));
 }
 
 // The converted text reaches the file as the editor gives it back: a final empty line and
@@ -196,14 +205,25 @@ TEST_F(ConvertCommandTest, MessagesComeInPathOrder) {
     const std::size_t refused = run.err.find(kNewForm), missing = run.err.find("missing.rla");
     ASSERT_NE(missing, std::string::npos) << run.err;
     EXPECT_LT(refused, missing) << run.err;
-    EXPECT_NE(run.err.find("1 converted, 1 refused, 1 failed"), std::string::npos) << run.err;
+    EXPECT_NE(
+        run.err.find("преобразовано: 1, без изменений: 0, уже в новой форме: 1, с ошибками: 1"),
+        std::string::npos)
+        << run.err;
 }
 
-TEST_F(ConvertCommandTest, MissingSettingsWarnsAndConverts) {
-    const RunResult run = Run("convert --no-backup --settings " + Quote(root_ / "none.ini") + " " +
-                              Quote(Doc("federal_law.rla")));
-    EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.err.find("warning"), std::string::npos) << run.err;
+TEST_F(ConvertCommandTest, SettingsThatCannotBeReadAreAUsageError) {
+    const std::string settings = ReadBytes(SamplesSettings());
+    toc::test::WriteBytes(root_ / "cut.ini", settings.substr(0, settings.size() - 1));
+    fs::create_directories(root_ / "folder.ini");
+    for (const fs::path& bad : {root_ / "none.ini", root_ / "cut.ini", root_ / "folder.ini",
+                                fs::path("/dev/zero"), Doc("federal_law.rla")}) {
+        SCOPED_TRACE(bad);
+        const RunResult run = Run("convert --no-backup --settings " + Quote(bad) + " " +
+                                  Quote(Doc("federal_law.rla")));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("tocbatch: --settings " + bad.string() + ": "), std::string::npos)
+            << run.err;
+    }
 }
 
 // Whole-document results: the converted samples against the reviewed files in tests/data.

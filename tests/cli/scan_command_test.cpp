@@ -37,7 +37,6 @@ protected:
     std::string Scan(const std::string& arguments) const {
         return "scan --settings " + Quote(Settings()) + " " + arguments;
     }
-
 };
 
 TEST_F(ScanCommandTest, ExitStatuses) {
@@ -91,8 +90,9 @@ TEST_F(ScanCommandTest, OutputReportAndListAreTocscans) {
     const std::string firstLine =
         Cp1251ToUtf8(first.documentNumber) + "\t" + std::to_string(first.line) + "\t";
     EXPECT_EQ(run.out.rfind(firstLine, 0), 0u) << run.out;
-    EXPECT_NE(run.err.find(std::to_string(scan.findings.size()) + " findings, " +
-                           std::to_string(scan.documentList.size()) + " documents, 5 files"),
+    EXPECT_NE(run.err.find("находок: " + std::to_string(scan.findings.size()) +
+                           ", документов с находками: " + std::to_string(scan.documentList.size()) +
+                           ", файлов: 5"),
               std::string::npos)
         << run.err;
 }
@@ -111,17 +111,20 @@ TEST_F(ScanCommandTest, OutputDoesNotDependOnJobs) {
     EXPECT_TRUE(one.err == many.err);
 }
 
-// As in the desktop programs, an archive that breaks off keeps the dictionaries read so far.
-TEST_F(ScanCommandTest, SettingsThatBreakOffKeepWhatWasRead) {
+// A settings file named on the command line must be read to its end; without one and
+// without a file in the default places the built-in dictionaries are used, and that is said.
+TEST_F(ScanCommandTest, SettingsFileNamedMustBeReadable) {
     const std::string settings = ReadBytes(Settings());
     WriteBytes(root_ / "cut.ini", settings.substr(0, settings.size() - 1));
-    const RunResult full = Run(Scan(Quote(docs())));
     const RunResult cut = Run("scan --settings " + Quote(root_ / "cut.ini") + " " + Quote(docs()));
-    const RunResult none =
-        Run("scan --settings " + Quote(root_ / "none.ini") + " " + Quote(docs()));
-    ASSERT_NE(full.out, none.out);  // the document kinds matter for the samples
-    EXPECT_EQ(cut.out, full.out);
-    EXPECT_NE(cut.err.find("warning"), std::string::npos) << cut.err;
+    EXPECT_EQ(cut.status, 2);
+    EXPECT_TRUE(cut.out.empty());
+
+    const RunResult builtIn = Run("scan " + Quote(docs()));
+    EXPECT_EQ(builtIn.status, 1) << builtIn.err;
+    EXPECT_NE(builtIn.err.find("используются встроенные словари"), std::string::npos)
+        << builtIn.err;
+    EXPECT_NE(builtIn.out, Run(Scan(Quote(docs()))).out);  // the document kinds matter
 }
 
 TEST_F(ScanCommandTest, JsonEscapesAndShowsBoxCharacters) {
@@ -159,7 +162,7 @@ TEST_F(ScanCommandTest, FilesFromStandardInputAndCopy) {
     const fs::path target = root_ / "copies" / "nested";
     const RunResult run = Run(Scan("--files-from - --copy-to " + Quote(target)), list.string());
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_NE(run.err.find(" 2 files"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("файлов: 2"), std::string::npos) << run.err;
     std::vector<std::string> copied;
     for (const auto& entry : fs::directory_iterator(target))
         copied.push_back(entry.path().filename().string());

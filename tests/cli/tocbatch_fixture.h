@@ -55,16 +55,23 @@ protected:
     fs::path Doc(const std::string& name) const { return docs() / name; }
     static std::string SamplesSettings() { return std::string(TOC_SAMPLES_DIR) + "/Tocvert.ini"; }
 
-    // tocbatch with the arguments (already quoted where needed) and standard input from input.
-    RunResult Run(const std::string& arguments, const std::string& input = "/dev/null") const {
-        const fs::path out = root_ / "stdout", err = root_ / "stderr";
-        const std::string command = Quote(std::string(TOC_BIN_DIR) + "/tocbatch") + " " +
-                                    arguments + " <" + Quote(input) + " >" + Quote(out) + " 2>" +
-                                    Quote(err);
+    // tocbatch with the arguments (already quoted where needed), standard input from input
+    // and standard output to output (read back when it is the default). The user's own
+    // settings stay out of it: HOME points into the test's folder.
+    RunResult Run(const std::string& arguments, const std::string& input = "/dev/null",
+                  std::string output = {}, const std::string& prefix = {}) const {
+        if (output.empty())
+            output = (root_ / "stdout").string();
+        const fs::path err = root_ / "stderr";
+        const std::string command =
+            prefix + "env HOME=" + Quote(root_) +
+            " XDG_CONFIG_HOME= " + Quote(std::string(TOC_BIN_DIR) + "/tocbatch") + " " + arguments +
+            " <" + Quote(input) + " >" + Quote(output) + " 2>" + Quote(err);
         const int raw = std::system(command.c_str());
         RunResult result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = ReadBytes(out);
+        if (fs::is_regular_file(output))
+            result.out = ReadBytes(output);
         result.err = ReadBytes(err);
         return result;
     }

@@ -146,6 +146,29 @@ TEST(AlignNumbers, HangsAFullStopOnEveryLine) {
     EXPECT_EQ(item.text[4], "    " + run);
 }
 
+// A number that ends at column 66 or later leaves a negative width: an item with nothing
+// after its number gets an empty text line, so its number is padded to the column; within
+// the line width the number stands alone.
+TEST(AlignNumbers, ANumberAloneIsPaddedOnlyWhenTheColumnIsBeyondTheLine) {
+    const std::string longNumber = std::string(60, ' ') + "1.2.3.";  // ends at column 66
+    const struct {
+        std::string line;
+        std::size_t column;
+        std::string expected;
+    } cases[] = {
+        {longNumber, 67, longNumber + " "},
+        {longNumber.substr(2), 67, longNumber.substr(2) + "   "},
+        {"1.", 4, "1."},
+        {"  1.", 66, "  1."},
+    };
+    for (const auto& c : cases) {
+        TocItem item;
+        item.text = {"*", c.line};
+        AlignNumbers(item, c.column);
+        EXPECT_EQ(item.text, (Lines{"*", c.expected})) << c.line << " at " << c.column;
+    }
+}
+
 TEST(CapitaliseKeyword, LowersTheKeywordButNotARomanNumber) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"ГЛАВА 1. Общие"_cp, "Глава 1. Общие"_cp},

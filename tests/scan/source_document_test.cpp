@@ -61,6 +61,27 @@ TEST(ParseSourceDocument, ReadsLinesAsTextMode) {
         EXPECT_EQ(ParseSourceDocument(head + c.text).textLines, c.lines) << c.text;
 }
 
+TEST(SourceText, RecordsTextHiddenAfterAnEndOfFileByte) {
+    const std::string document = test::DocumentBytes("1", Lines{"a"});
+    const struct {
+        std::string tail;
+        std::optional<std::size_t> cut;
+    } cases[] = {
+        {"", std::nullopt},
+        {"\x1A", std::nullopt},
+        {"\x1A\r\n\x1A", std::nullopt},
+        {"\x1A"
+         "b",
+         document.size()},
+    };
+    for (const auto& c : cases) {
+        const std::string all = document + c.tail;
+        const SourceText text(FileBytes(all.begin(), all.end()));
+        EXPECT_EQ(text.cutAtEndOfFileByte(), c.cut) << c.tail;
+        EXPECT_EQ(text.CopyTextLines(), Lines{"a"}) << c.tail;
+    }
+}
+
 TEST(ParseSourceDocument, MapsBoxCharactersInTheTextOnly) {
     // ┌─┐ in code page 866, in the header (as the number) and in the text.
     const std::string box = "\xDA\xC4\xBF";
