@@ -9,6 +9,7 @@
 #include "cli/cli_common.h"
 #include "cli/commands.h"
 #include "cli/finding_output.h"
+#include "cli/numbering_option.h"
 #include "scan/copy_documents.h"
 #include "scan/report_writer.h"
 #include "scan/scan_file_list.h"
@@ -28,6 +29,7 @@ struct ScanCommandOptions {
     std::string reportFile;
     std::string documentsFile;
     std::string copyTo;
+    bool checkNumbering = false;
 };
 
 // Standard output in large pieces.
@@ -78,7 +80,8 @@ public:
                 AppendFindingJson(output_.text(), finding);
             else
                 AppendFindingText(output_.text(), finding);
-            if (!options_.reportFile.empty())
+            // Tocscan's report knows only its own two reasons.
+            if (!options_.reportFile.empty() && finding.reason != ReasonNumbering)
                 reportBytes_ += ReportEntryBytes(finding);
         }
         output_.FlushWhenLarge();
@@ -152,6 +155,8 @@ int RunScan(const ScanCommandOptions& options) {
     scanOptions.jobs = EffectiveJobs(options.input.jobs);
     scanOptions.contextLines = options.json;  // only the JSON lines show the context
     scanOptions.progress = [&](const ScanProgress& p) { progress.Update(p.filesDone); };
+    if (options.checkNumbering)
+        scanOptions.alsoExamine = NumberingCheck(dictionaries, scanOptions.contextLines);
     ScanFiles(files, {dictionaries.upperWords, dictionaries.kinds}, scanOptions,
               [&](std::size_t, FileResult&& file) { run.HandOver(std::move(file)); });
     progress.Finish();
@@ -210,6 +215,7 @@ void AddScanCommand(CLI::App& app, int& exitCode) {
                      "copy every document with findings into DIR (created when missing), "
                      "replacing files of the same name")
         ->type_name("DIR");
+    AddCheckNumberingFlag(*command, options->checkNumbering);
     command->callback([options, &exitCode] { exitCode = RunScan(*options); });
 }
 

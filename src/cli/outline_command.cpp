@@ -1,0 +1,245 @@
+// tocbatch outline: the table of contents of each document as text or as a JSON tree,
+// changing nothing; with --check-numbering also the headings out of turn.
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "cli/cli_common.h"
+#include "cli/commands.h"
+#include "cli/finding_output.h"
+#include "cli/numbering_option.h"
+#include "outline/numbering_findings.h"
+#include "scan/process_in_order.h"
+#include "scan/source_document.h"
+#include "store/code_page.h"
+
+namespace toc::cli {
+namespace {
+
+// Some file could not be read.
+constexpr int kExitFailure = 3;
+
+struct OutlineCommandOptions {
+    InputOptions input;
+    bool json = false;
+    bool recognize = false;
+    bool checkNumbering = false;
+};
+
+// What one document gave, ready to print.
+struct DocumentOutput {
+    std::string text;  // UTF-8
+    std::size_t items = 0;
+    std::size_t findings = 0;
+    std::optional<std::string> failure;  // UTF-8
+};
+
+void AppendTextItems(std::string& out, const Outline& outline) {
+    for (const OutlineItem& item : outline) {
+        out.append(2 * static_cast<std::size_t>(std::max(item.level - 1, 0)), ' ');
+        out += Cp1251ToUtf8(item.text);
+        out += '\t';
+        out += std::to_string(item.line + 1);
+        out += '\n';
+    }
+}
+
+void AppendJsonNodes(std::string& out, const Outline& outline,
+                     const std::vector<OutlineNode>& nodes) {
+    out += '[';
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const OutlineItem& item = outline[nodes[i].item];
+        if (i > 0)
+            out += ',';
+        out += "{\"level\":" + std::to_string(item.level);
+        out += ",\"line\":" + std::to_string(item.line + 1);
+        out += ",\"text\":";
+        AppendJsonString(out, Cp1251ToUtf8(item.text));
+        out += ",\"children\":";
+        AppendJsonNodes(out, outline, nodes[i].children);
+        out += '}';
+    }
+    out += ']';
+}
+
+void AppendJsonFindings(std::string& out, const TocFindings& findings) {
+    out += '[';
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        out += "{\"line\":" + std::to_string(findings[i].line);
+        out += ",\"itemText\":";
+        AppendJsonLines(out, findings[i].itemText);
+        out += ",\"message\":";
+        AppendJsonString(out, Cp1251ToUtf8(findings[i].message));
+        out += '}';
+    }
+    out += ']';
+}
+
+class OutlineRun {
+public:
+    OutlineRun(const OutlineCommandOptions& options, const Dictionaries* dictionaries)
+        : options_(options), dictionaries_(dictionaries) {}
+
+    DocumentOutput Examine(const std::string& path) const {
+        DocumentOutput output;
+        try {
+            const SourceText text = ReadSourceText(path);
+            Outline outline = OutlineFromBlocks(text.textLines());
+            if (outline.empty() && options_.recognize)
+                outline = RecognizedOutline(text.CopyTextLines(), dictionaries_->upperWords,
+                                            dictionaries_->kinds);
+            TocFindings findings;
+            if (options_.checkNumbering) {
+                const ScanDictionaries dictionaries{dictionaries_->upperWords,
+                                                    dictionaries_->kinds};
+                findings = NumberingFindings(
+                    path, text, outline.empty() ? HeadingsToCheck(text, dictionaries) : outline,
+                    false);
+            }
+            output.items = outline.size();
+            output.findings = findings.size();
+            if (options_.json)
+                AppendJson(output.text, path, text, outline, findings);
+            else
+                AppendText(output.text, path, text, outline, findings);
+        } catch (const ScanError& e) {
+            output.failure = e.what();
+        } catch (...) {
+            output.failure = "Ошибка обработки файла " + path;
+        }
+        return output;
+    }
+
+private:
+    void AppendText(std::string& out, const std::string& path, const SourceText& text,
+                    const Outline& outline, const TocFindings& findings) const {
+        const std::string number = HeaderToUtf8(text.documentNumber());
+        out += number.empty() ? "Документ без номера: " : "Документ " + number + ": ";
+        out += path;
+        out += '\n';
+        AppendTextItems(out, outline);
+        for (const TocFinding& finding : findings) AppendFindingText(out, finding);
+        out += '\n';
+    }
+
+    void AppendJson(std::string& out, const std::string& path, const SourceText& text,
+                    const Outline& outline, const TocFindings& findings) const {
+        out += "{\"path\":";
+        AppendJsonString(out, path);
+        out += ",\"documentNumber\":";
+        AppendJsonString(out, HeaderToUtf8(text.documentNumber()));
+        out += ",\"items\":";
+        AppendJsonNodes(out, outline, OutlineTree(outline));
+        if (options_.checkNumbering) {
+            out += ",\"numbering\":";
+            AppendJsonFindings(out, findings);
+        }
+        out += "}\n";
+    }
+
+    const OutlineCommandOptions& options_;
+    const Dictionaries* dictionaries_;
+};
+
+int RunOutline(const OutlineCommandOptions& options) {
+    StderrReporter reporter;
+    bool failed = false;
+    CollectedPaths collected = CollectDocumentPaths(options.input);
+    for (const std::string& error : collected.errors) {
+        reporter.ShowError(error, MessageIcon::Error);
+        failed = true;
+    }
+    // The dictionaries matter only where the engine runs.
+    std::optional<Dictionaries> dictionaries;
+    if (options.recognize || options.checkNumbering)
+        dictionaries = LoadDictionaries(options.input.settingsFile, reporter);
+
+    // The documents in the scan's order: byte-wise by path.
+    std::vector<std::string>& files = collected.files;
+    std::sort(files.begin(), files.end());
+    const OutlineRun run(options, dictionaries ? &*dictionaries : nullptr);
+    ProgressBar progress(files.size(), "Оглавления");
+    std::size_t items = 0, findings = 0;
+    std::string out;
+    InOrderOptions inOrder;
+    inOrder.jobs = EffectiveJobs(options.input.jobs);
+    inOrder.progress = [&](std::size_t done, std::size_t) { progress.Update(done); };
+    ProcessInOrder<DocumentOutput>(
+        files.size(), inOrder, [&](std::size_t i) { return run.Examine(files[i]); },
+        [&](std::size_t, DocumentOutput&& document) {
+            if (document.failure) {
+                std::fwrite(out.data(), 1, out.size(), stdout);
+                out.clear();
+                reporter.ShowError(*document.failure, MessageIcon::Error);
+                failed = true;
+                return;
+            }
+            items += document.items;
+            findings += document.findings;
+            out += document.text;
+            if (out.size() >= (1u << 20)) {
+                std::fwrite(out.data(), 1, out.size(), stdout);
+                out.clear();
+            }
+        });
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fflush(stdout);
+    progress.Finish();
+
+    std::string summary = "документов: " + std::to_string(files.size()) +
+                          ", пунктов оглавления: " + std::to_string(items);
+    if (options.checkNumbering)
+        summary += ", нарушений нумерации: " + std::to_string(findings);
+    reporter.ShowError(summary, MessageIcon::Information);
+    if (failed)
+        return kExitFailure;
+    return findings > 0 ? kExitFindings : kExitOk;
+}
+
+constexpr const char* kDescription =
+    "Выводит оглавление каждого документа, ничего в нём не меняя. По умолчанию - из блоков "
+    "оглавления нового вида, что стоят в документе (уровень - число звёздочек, текст - строки "
+    "блока через пробел); с --recognize для документа без них - пункты, которые записал бы "
+    "конвертер.";
+
+constexpr const char* kFooter =
+    "PATH - документ или папка (её файлы *.rla, с --recursive и вложенных папок). Документы "
+    "выводятся в порядке путей (побайтно), как в scan, при любом --jobs.\n"
+    "Текстовый вывод, UTF-8: для каждого документа строка \"Документ НОМЕР: ПУТЬ\", затем по "
+    "строке на пункт - отступ в два пробела на уровень, текст, табуляция и номер строки "
+    "заголовка в тексте документа (считая от строки после \"$18  Текст документа\"), затем "
+    "пустая строка. С --check-numbering после пунктов - находки \"Нумерация\" в виде строк "
+    "scan (номер документа, строка файла с заголовками, причина, текст пункта, пояснение).\n"
+    "--json: по объекту JSON на строку и документ: path, documentNumber, items - дерево "
+    "пунктов (level, line, text, children); с --check-numbering ещё numbering - массив "
+    "находок (line - строка файла, itemText, message).\n"
+    "Нумерация (--check-numbering): статьи, главы, разделы, подразделы, части и параграфы "
+    "нумеруются сквозь весь документ, нумерованные пункты (\"1.\", \"1.2.\", \"IV.\") - "
+    "заново под каждым заголовком старшего вида, приложение начинает свою нумерацию. "
+    "Вставки следуют за основой: 12, 12.1, 12.2, 13; 12-1; 5, 5а, 5б, 6. Заголовок "
+    "утратившей силу статьи тоже считается. Проверка читает блоки нового вида, а в документе "
+    "без них - то, что нашёл бы конвертер.\n"
+    "Словари (для --recognize и --check-numbering) - из Tocvert.ini, как в scan.\n"
+    "Код возврата: 0 - всё выведено и нарушений нумерации нет, 1 - есть нарушения "
+    "нумерации, 2 - ошибка в командной строке, 3 - какой-то файл не прочитан (сообщение с "
+    "путём и причиной; остальные документы выводятся).\n";
+
+}  // namespace
+
+void AddOutlineCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<OutlineCommandOptions>();
+    CLI::App* command = app.add_subcommand("outline", kDescription);
+    command->footer(kFooter);
+    AddInputOptions(*command, options->input, true);
+    command->add_flag("--json", options->json, "по объекту JSON на документ, пункты - деревом");
+    command->add_flag("--recognize", options->recognize,
+                      "для документа без блоков нового вида - пункты, которые записал бы "
+                      "конвертер");
+    AddCheckNumberingFlag(*command, options->checkNumbering);
+    command->callback([options, &exitCode] { exitCode = RunOutline(*options); });
+}
+
+}  // namespace toc::cli

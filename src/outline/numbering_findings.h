@@ -1,0 +1,22 @@
+#pragma once
+// The numbering check of one document as findings, in the scan's terms: each heading out of
+// turn is a finding "Нумерация" at the heading's line.
+#include <string>
+
+#include "outline/outline.h"
+#include "scan/scan_document.h"
+#include "scan/source_document.h"
+#include "scan/toc_finding.h"
+
+namespace toc {
+
+// The headings the check reads: the new-form blocks of the document, or, when it has none,
+// what the engine would write into it.
+Outline HeadingsToCheck(const SourceText& text, const ScanDictionaries& dictionaries);
+
+// The breaks in the numbering of the outline's items. The findings carry the item's text,
+// the message, and (when asked) the lines around the item's block.
+TocFindings NumberingFindings(const std::string& path, const SourceText& text,
+                              const Outline& outline, bool contextLines);
+
+}  // namespace toc
