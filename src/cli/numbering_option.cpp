@@ -16,7 +16,7 @@ DocumentCheck NumberingCheck(const Dictionaries& dictionaries, bool contextLines
     return [&dictionaries, contextLines](const std::string& path, const SourceText& text,
                                          DocumentScan& scan) {
         const Outline headings =
-            HeadingsToCheck(text, {dictionaries.upperWords, dictionaries.kinds});
+            HeadingsToCheck(text, {dictionaries.upperWords, dictionaries.kinds}, &scan);
         TocFindings findings = NumberingFindings(path, text, headings, contextLines);
         std::move(findings.begin(), findings.end(), std::back_inserter(scan.findings));
     };

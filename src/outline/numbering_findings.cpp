@@ -1,14 +1,44 @@
 #include "outline/numbering_findings.h"
 
+#include <algorithm>
+
 #include "outline/numbering_check.h"
 #include "scan/collect_finding_text.h"
 
 namespace toc {
 
-Outline HeadingsToCheck(const SourceText& text, const ScanDictionaries& dictionaries) {
+namespace {
+
+bool HasOldFormFindings(const DocumentScan& scan) {
+    return std::any_of(scan.findings.begin(), scan.findings.end(),
+                       [](const TocFinding& f) { return f.reason == ReasonVersion70; });
+}
+
+// A document without old-form blocks went through the scan's engine as it stands: its
+// findings "Отсутствует" are the headings, and a document with none has fewer than two.
+Outline HeadingsTheScanFound(const SourceText& text, const DocumentScan& scan) {
+    Outline outline;
+    for (const TocFinding& finding : scan.findings) {
+        if (finding.reason != ReasonNoToc)
+            continue;
+        OutlineItem item;
+        item.line = item.blockLine = finding.line - text.headerLines() - 1;
+        const std::vector<std::string_view> lines(finding.itemText.begin(), finding.itemText.end());
+        item.text = JoinItemText(lines);
+        outline.push_back(std::move(item));
+    }
+    return outline;
+}
+
+}  // namespace
+
+Outline HeadingsToCheck(const SourceText& text, const ScanDictionaries& dictionaries,
+                        const DocumentScan* scanned) {
     Outline outline = OutlineFromBlocks(text.textLines());
     if (!outline.empty())
         return outline;
+    if (scanned && !HasOldFormFindings(*scanned))
+        return HeadingsTheScanFound(text, *scanned);
     return RecognizedOutline(text.CopyTextLines(), dictionaries.upperWords, dictionaries.kinds);
 }
 

@@ -11,8 +11,11 @@
 namespace toc {
 
 // The headings the check reads: the new-form blocks of the document, or, when it has none,
-// what the engine would write into it.
-Outline HeadingsToCheck(const SourceText& text, const ScanDictionaries& dictionaries);
+// what the engine would write into it. When the scan has examined the document already, the
+// headings its engine found are taken instead of running the engine again (their levels are
+// not known and left at 1; the check needs none).
+Outline HeadingsToCheck(const SourceText& text, const ScanDictionaries& dictionaries,
+                        const DocumentScan* scanned = nullptr);
 
 // The breaks in the numbering of the outline's items. The findings carry the item's text,
 // the message, and (when asked) the lines around the item's block.
