@@ -8,8 +8,9 @@ void AddCheckNumberingFlag(CLI::App& command, bool& checkNumbering) {
     command.add_flag("--check-numbering", checkNumbering,
                      "проверить нумерацию заголовков: каждый заголовок не по порядку (пропуск, "
                      "повтор, обратный порядок) - находка \"Нумерация\" со строкой заголовка и "
-                     "пояснением (в тексте - пятый столбец, в JSON - \"message\"); отчёт "
-                     "--report, список --documents и копирование --copy-to их не касаются");
+                     "пояснением (в тексте - пятый столбец, в JSON - \"message\"); в отчёт, "
+                     "список документов и копирование у scan (--report, --documents, "
+                     "--copy-to) такие находки не попадают");
 }
 
 DocumentCheck NumberingCheck(const Dictionaries& dictionaries, bool contextLines) {

@@ -39,7 +39,12 @@ Outline HeadingsToCheck(const SourceText& text, const ScanDictionaries& dictiona
         return outline;
     if (scanned && !HasOldFormFindings(*scanned))
         return HeadingsTheScanFound(text, *scanned);
-    return RecognizedOutline(text.CopyTextLines(), dictionaries.upperWords, dictionaries.kinds);
+    Lines lines = text.CopyTextLines();
+    // Only old-form blocks need the converter's run, which takes them out of the text first;
+    // the scan's run finds the same headings with less work.
+    if (!FindOldTocMarks(lines).empty())
+        return RecognizedOutline(std::move(lines), dictionaries.upperWords, dictionaries.kinds);
+    return ScannedOutline(std::move(lines), dictionaries.upperWords, dictionaries.kinds);
 }
 
 TocFindings NumberingFindings(const std::string& path, const SourceText& text,

@@ -46,17 +46,25 @@ std::vector<int> LinesKeptByEngine(const Lines& lines) {
 }  // namespace
 
 std::string JoinItemText(std::span<const std::string_view> lines) {
+    // The layout justifies lines with runs of spaces; the words are what counts, one space
+    // between each two.
     std::string text;
     for (const std::string_view line : lines) {
-        const std::string trimmed = Trim(line);
-        if (trimmed.empty())
-            continue;
-        if (!text.empty())
-            text += ' ';
-        text += trimmed;
+        std::size_t i = 0;
+        const std::size_t end = line.size();
+        std::size_t last = end;
+        while (last > 0 && IsTrimSpace(line[last - 1])) --last;
+        while (i < last && IsTrimSpace(line[i])) ++i;
+        while (i < last) {
+            const std::size_t word = i;
+            while (i < last && line[i] != ' ') ++i;
+            if (!text.empty())
+                text += ' ';
+            text.append(line, word, i - word);
+            while (i < last && line[i] == ' ') ++i;
+        }
     }
-    // The layout justifies lines with runs of spaces; the words are what counts.
-    return CollapseSpaces(text);
+    return text;
 }
 
 Outline OutlineFromBlocks(std::span<const std::string_view> lines) {
@@ -94,15 +102,15 @@ Outline OutlineFromBlocks(const Lines& lines) {
     return OutlineFromBlocks(views);
 }
 
-Outline RecognizedOutline(const Lines& lines, const CUpperCaseWordsDict& upperWords,
+Outline RecognizedOutline(Lines lines, const CUpperCaseWordsDict& upperWords,
                           const DocumentKindDictionary& kinds) {
-    Lines copy = lines;
+    const std::vector<int> kept = LinesKeptByEngine(lines);
+    const int lineCount = static_cast<int>(lines.size());
     TocRecognizer recognizer(upperWords, kinds, EngineVariant::Convert);
-    recognizer.Run(copy);
+    recognizer.Run(lines);
     // The engine writes nothing for fewer than two items.
     if (recognizer.items.size() < 2)
         return {};
-    const std::vector<int> kept = LinesKeptByEngine(lines);
     Outline outline;
     outline.reserve(recognizer.items.size());
     for (const TocItem& item : recognizer.items) {
@@ -110,13 +118,29 @@ Outline RecognizedOutline(const Lines& lines, const CUpperCaseWordsDict& upperWo
             continue;  // the write-back gives it no block either
         OutlineItem entry;
         entry.level = item.TocLevel();
-        entry.line = static_cast<std::size_t>(item.line) < kept.size()
-                         ? kept[item.line]
-                         : static_cast<int>(lines.size());
+        entry.line =
+            static_cast<std::size_t>(item.line) < kept.size() ? kept[item.line] : lineCount;
         entry.blockLine = entry.line;
         // The laid-out text begins with the line of asterisks.
         const std::vector<std::string_view> text(item.text.begin() + (item.text.empty() ? 0 : 1),
                                                  item.text.end());
+        entry.text = JoinItemText(text);
+        outline.push_back(std::move(entry));
+    }
+    return outline;
+}
+
+Outline ScannedOutline(Lines lines, const CUpperCaseWordsDict& upperWords,
+                       const DocumentKindDictionary& kinds) {
+    TocRecognizer recognizer(upperWords, kinds, EngineVariant::Scan);
+    recognizer.Run(lines);
+    Outline outline;
+    outline.reserve(recognizer.items.size());
+    for (const TocItem& item : recognizer.items) {
+        OutlineItem entry;
+        entry.level = item.TocLevel();
+        entry.line = entry.blockLine = item.line;
+        const std::vector<std::string_view> text(item.text.begin(), item.text.end());
         entry.text = JoinItemText(text);
         outline.push_back(std::move(entry));
     }

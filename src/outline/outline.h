@@ -33,8 +33,14 @@ Outline OutlineFromBlocks(const Lines& lines);
 // on a copy, and each item's line is that of its heading in the document as it stands (the
 // old-form blocks the engine takes out counted). Empty for a document already in the new
 // form or one the engine would give no table of contents.
-Outline RecognizedOutline(const Lines& lines, const CUpperCaseWordsDict& upperWords,
+Outline RecognizedOutline(Lines lines, const CUpperCaseWordsDict& upperWords,
                           const DocumentKindDictionary& kinds);
+
+// The headings the scan's run of the engine finds in a document without any table of
+// contents, not laid out (each item's text as the engine found it). Empty for a document in
+// the new form.
+Outline ScannedOutline(Lines lines, const CUpperCaseWordsDict& upperWords,
+                       const DocumentKindDictionary& kinds);
 
 // The items nested by level: an item belongs to the nearest item before it with a smaller
 // level.
