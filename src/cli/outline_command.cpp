@@ -7,12 +7,11 @@
 
 #include "cli/cli_common.h"
 #include "cli/commands.h"
-#include "cli/finding_output.h"
 #include "cli/numbering_option.h"
+#include "cli/outline_output.h"
 #include "outline/numbering_findings.h"
 #include "scan/process_in_order.h"
 #include "scan/source_document.h"
-#include "store/code_page.h"
 
 namespace toc::cli {
 namespace {
@@ -35,49 +34,6 @@ struct DocumentOutput {
     std::optional<std::string> failure;  // UTF-8
 };
 
-void AppendTextItems(std::string& out, const Outline& outline) {
-    for (const OutlineItem& item : outline) {
-        out.append(2 * static_cast<std::size_t>(std::max(item.level - 1, 0)), ' ');
-        out += Cp1251ToUtf8(item.text);
-        out += '\t';
-        out += std::to_string(item.line + 1);
-        out += '\n';
-    }
-}
-
-void AppendJsonNodes(std::string& out, const Outline& outline,
-                     const std::vector<OutlineNode>& nodes) {
-    out += '[';
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const OutlineItem& item = outline[nodes[i].item];
-        if (i > 0)
-            out += ',';
-        out += "{\"level\":" + std::to_string(item.level);
-        out += ",\"line\":" + std::to_string(item.line + 1);
-        out += ",\"text\":";
-        AppendJsonString(out, Cp1251ToUtf8(item.text));
-        out += ",\"children\":";
-        AppendJsonNodes(out, outline, nodes[i].children);
-        out += '}';
-    }
-    out += ']';
-}
-
-void AppendJsonFindings(std::string& out, const TocFindings& findings) {
-    out += '[';
-    for (std::size_t i = 0; i < findings.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        out += "{\"line\":" + std::to_string(findings[i].line);
-        out += ",\"itemText\":";
-        AppendJsonLines(out, findings[i].itemText);
-        out += ",\"message\":";
-        AppendJsonString(out, Cp1251ToUtf8(findings[i].message));
-        out += '}';
-    }
-    out += ']';
-}
-
 class OutlineRun {
 public:
     OutlineRun(const OutlineCommandOptions& options, const Dictionaries* dictionaries)
@@ -87,24 +43,15 @@ public:
         DocumentOutput output;
         try {
             const SourceText text = ReadSourceText(path);
-            Outline outline = OutlineFromBlocks(text.textLines());
-            if (outline.empty() && options_.recognize)
-                outline = RecognizedOutline(text.CopyTextLines(), dictionaries_->upperWords,
-                                            dictionaries_->kinds);
-            TocFindings findings;
-            if (options_.checkNumbering) {
-                const ScanDictionaries dictionaries{dictionaries_->upperWords,
-                                                    dictionaries_->kinds};
-                findings = NumberingFindings(
-                    path, text, outline.empty() ? HeadingsToCheck(text, dictionaries) : outline,
-                    false);
-            }
+            const Outline outline = Items(text);
+            const TocFindings findings = Check(path, text, outline);
             output.items = outline.size();
             output.findings = findings.size();
+            const DocumentOutline document{path, text.documentNumber(), outline, findings};
             if (options_.json)
-                AppendJson(output.text, path, text, outline, findings);
+                AppendOutlineJson(output.text, document, options_.checkNumbering);
             else
-                AppendText(output.text, path, text, outline, findings);
+                AppendOutlineText(output.text, document);
         } catch (const ScanError& e) {
             output.failure = e.what();
         } catch (...) {
@@ -114,30 +61,23 @@ public:
     }
 
 private:
-    void AppendText(std::string& out, const std::string& path, const SourceText& text,
-                    const Outline& outline, const TocFindings& findings) const {
-        const std::string number = HeaderToUtf8(text.documentNumber());
-        out += number.empty() ? "Документ без номера: " : "Документ " + number + ": ";
-        out += path;
-        out += '\n';
-        AppendTextItems(out, outline);
-        for (const TocFinding& finding : findings) AppendFindingText(out, finding);
-        out += '\n';
+    Outline Items(const SourceText& text) const {
+        Outline outline = OutlineFromBlocks(text.textLines());
+        if (outline.empty() && options_.recognize)
+            outline = RecognizedOutline(text.CopyTextLines(), dictionaries_->upperWords,
+                                        dictionaries_->kinds);
+        return outline;
     }
 
-    void AppendJson(std::string& out, const std::string& path, const SourceText& text,
-                    const Outline& outline, const TocFindings& findings) const {
-        out += "{\"path\":";
-        AppendJsonString(out, path);
-        out += ",\"documentNumber\":";
-        AppendJsonString(out, HeaderToUtf8(text.documentNumber()));
-        out += ",\"items\":";
-        AppendJsonNodes(out, outline, OutlineTree(outline));
-        if (options_.checkNumbering) {
-            out += ",\"numbering\":";
-            AppendJsonFindings(out, findings);
-        }
-        out += "}\n";
+    // The check reads the items shown; without any, what the engine finds.
+    TocFindings Check(const std::string& path, const SourceText& text,
+                      const Outline& outline) const {
+        if (!options_.checkNumbering)
+            return {};
+        if (!outline.empty())
+            return NumberingFindings(path, text, outline, false);
+        const ScanDictionaries dictionaries{dictionaries_->upperWords, dictionaries_->kinds};
+        return NumberingFindings(path, text, HeadingsToCheck(text, dictionaries), false);
     }
 
     const OutlineCommandOptions& options_;
