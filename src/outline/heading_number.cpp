@@ -56,16 +56,21 @@ bool IsDash(std::string_view word) {
     return word == "-" || word == "\x96" || word == "\x97";  // hyphen, en dash, em dash
 }
 
+// The first few words: a keyword, a number, a dash and a second number are all the parser
+// looks at.
+constexpr std::size_t kWordsNeeded = 4;
+
 std::vector<std::string_view> SplitWords(std::string_view line) {
     std::vector<std::string_view> words;
+    words.reserve(kWordsNeeded);
     std::size_t i = 0;
-    while (i < line.size()) {
-        if (line[i] == ' ' || line[i] == '\t') {
+    while (i < line.size() && words.size() < kWordsNeeded) {
+        if (IsTrimSpace(line[i])) {
             ++i;
             continue;
         }
         const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        while (i < line.size() && !IsTrimSpace(line[i])) ++i;
         words.push_back(line.substr(start, i - start));
     }
     return words;
@@ -287,8 +292,7 @@ std::optional<Number> ParseNumber(std::string_view token) {
 }
 
 std::optional<HeadingNumber> ParseHeadingNumber(std::string_view heading) {
-    const std::string line = TrimLeft(heading);
-    const std::vector<std::string_view> words = SplitWords(line);
+    const std::vector<std::string_view> words = SplitWords(heading);
     if (words.empty())
         return std::nullopt;
     const std::string first = UpperCase(words.front());

@@ -101,7 +101,7 @@ bool FollowsInTurn(const Number& previous, const Number& next) {
     return false;
 }
 
-std::vector<NumberingBreak> CheckNumbering(std::span<const std::string> headings) {
+std::vector<NumberingBreak> CheckNumbering(std::span<const std::string_view> headings) {
     std::vector<NumberingBreak> breaks;
     std::map<SequenceKey, LastNumber> sequences;
     for (std::size_t i = 0; i < headings.size(); ++i) {

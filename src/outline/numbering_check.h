@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "outline/heading_number.h"
@@ -21,7 +22,7 @@ struct NumberingBreak {
 
 // The headings' texts in document order, code page 1251; headings that carry no number of
 // a followed kind are passed over.
-std::vector<NumberingBreak> CheckNumbering(std::span<const std::string> headings);
+std::vector<NumberingBreak> CheckNumbering(std::span<const std::string_view> headings);
 
 // Whether next may follow previous: the next number at some depth (12.1 -> 12.2, 12.2 -> 13),
 // or the start of an insertion (12 -> 12.1, 5 -> 5а). Depths opened anew start at 1.

@@ -49,7 +49,7 @@ Outline HeadingsToCheck(const SourceText& text, const ScanDictionaries& dictiona
 
 TocFindings NumberingFindings(const std::string& path, const SourceText& text,
                               const Outline& outline, bool contextLines) {
-    std::vector<std::string> headings;
+    std::vector<std::string_view> headings;
     headings.reserve(outline.size());
     for (const OutlineItem& item : outline) headings.push_back(item.text);
     const std::vector<NumberingBreak> breaks = CheckNumbering(headings);

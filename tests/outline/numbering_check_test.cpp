@@ -31,7 +31,8 @@ std::vector<Break> Check(const std::vector<std::string>& utf8) {
     std::vector<std::string> headings;
     for (const std::string& h : utf8) headings.push_back(Utf8ToCp1251(h));
     std::vector<Break> breaks;
-    for (const NumberingBreak& b : CheckNumbering(headings))
+    const std::vector<std::string_view> views(headings.begin(), headings.end());
+    for (const NumberingBreak& b : CheckNumbering(views))
         breaks.push_back({b.heading, Cp1251ToUtf8(b.message)});
     return breaks;
 }
