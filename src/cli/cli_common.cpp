@@ -404,4 +404,23 @@ void ProgressBar::Finish() {
     WipeBar();
 }
 
+void OutputBuffer::FlushWhenLarge() {
+    constexpr std::size_t kFlushSize = 1 << 20;
+    if (text_.size() >= kFlushSize)
+        Flush();
+}
+
+void OutputBuffer::Flush() {
+    if (text_.empty() || failed_) {
+        text_.clear();
+        return;
+    }
+    std::string reason;
+    if (!WriteStandardOutput(text_, reason)) {
+        reporter_.ShowError(StandardOutputFailure(reason), MessageIcon::Error);
+        failed_ = true;
+    }
+    text_.clear();
+}
+
 }  // namespace toc::cli

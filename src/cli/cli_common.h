@@ -87,6 +87,22 @@ public:
 bool WriteStandardOutput(std::string_view bytes, std::string& reason);
 std::string StandardOutputFailure(const std::string& reason);
 
+// Standard output in large pieces; a failed write is reported once and ends the output.
+class OutputBuffer {
+public:
+    explicit OutputBuffer(ErrorReporter& reporter) : reporter_(reporter) {}
+    ~OutputBuffer() { Flush(); }
+    std::string& text() { return text_; }
+    void FlushWhenLarge();
+    void Flush();
+    bool failed() const { return failed_; }
+
+private:
+    ErrorReporter& reporter_;
+    std::string text_;
+    bool failed_ = false;
+};
+
 // A one-line bar on standard error, drawn only when it is a terminal and the work is large.
 class ProgressBar {
 public:

@@ -6,7 +6,6 @@
 #include "store/code_page.h"
 
 namespace toc::cli {
-namespace {
 
 void AppendJsonString(std::string& out, std::string_view utf8) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -73,6 +72,19 @@ void AppendJsonLines(std::string& out, const Lines& lines) {
     out += ']';
 }
 
+namespace {
+
+const char* ReasonKey(std::int32_t reason) {
+    switch (reason) {
+        case ReasonVersion70:
+            return "\"version70\"";
+        case ReasonNumbering:
+            return "\"numbering\"";
+        default:
+            return "\"missing\"";
+    }
+}
+
 }  // namespace
 
 void AppendFindingJson(std::string& out, const TocFinding& finding) {
@@ -87,7 +99,11 @@ void AppendFindingJson(std::string& out, const TocFinding& finding) {
     out += ",\"contextLines\":";
     AppendJsonLines(out, finding.contextLines);
     out += ",\"reason\":";
-    out += finding.reason == ReasonVersion70 ? "\"version70\"" : "\"missing\"";
+    out += ReasonKey(finding.reason);
+    if (finding.reason == ReasonNumbering) {
+        out += ",\"message\":";
+        AppendJsonString(out, Cp1251ToUtf8(finding.message));
+    }
     out += "}\n";
 }
 
@@ -99,6 +115,10 @@ void AppendFindingText(std::string& out, const TocFinding& finding) {
     out += Cp1251ToUtf8(ReasonText(finding.reason));
     out += '\t';
     out += Cp1251ToUtf8(ItemColumnText(finding));
+    if (finding.reason == ReasonNumbering) {
+        out += '\t';
+        out += Cp1251ToUtf8(finding.message);
+    }
     out += '\n';
 }
 

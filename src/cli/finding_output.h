@@ -1,16 +1,25 @@
 #pragma once
 // How tocbatch scan prints a finding: a tab-separated line or a JSON object, in UTF-8.
 #include <string>
+#include <string_view>
 
 #include "scan/toc_finding.h"
 
 namespace toc::cli {
 
-// Document number, line, reason and the item column's text, tab-separated, with "\n".
+// Document number, line, reason and the item column's text, tab-separated, and for a
+// numbering finding its message as a fifth column; with "\n".
 void AppendFindingText(std::string& out, const TocFinding& finding);
-// One JSON object and "\n": path, documentNumber, line, itemText, contextLines, reason.
+// One JSON object and "\n": path, documentNumber, line, itemText, contextLines, reason, and
+// for a numbering finding its message.
 // Box codes show as the box-drawing characters they stand for, other control bytes as
 // escapes.
 void AppendFindingJson(std::string& out, const TocFinding& finding);
+
+// JSON pieces: a string of UTF-8 text, an array of code page 1251 lines.
+void AppendJsonString(std::string& out, std::string_view utf8);
+void AppendJsonLines(std::string& out, const Lines& lines);
+// UTF-8 of a header value (the document number), whose low bytes are no box codes.
+std::string HeaderToUtf8(std::string_view text);
 
 }  // namespace toc::cli

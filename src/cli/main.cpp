@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     int exitCode = toc::cli::kExitOk;
     toc::cli::AddConvertCommand(app, exitCode);
     toc::cli::AddScanCommand(app, exitCode);
+    toc::cli::AddOutlineCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

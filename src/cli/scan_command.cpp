@@ -10,6 +10,7 @@
 #include "cli/cli_common.h"
 #include "cli/commands.h"
 #include "cli/finding_output.h"
+#include "cli/numbering_option.h"
 #include "scan/copy_documents.h"
 #include "scan/report_writer.h"
 #include "scan/scan_file_list.h"
@@ -29,37 +30,7 @@ struct ScanCommandOptions {
     std::string reportFile;
     std::string documentsFile;
     std::string copyTo;
-};
-
-// Standard output in large pieces; a failed write is reported once and ends the output.
-class OutputBuffer {
-public:
-    explicit OutputBuffer(ErrorReporter& reporter) : reporter_(reporter) {}
-    ~OutputBuffer() { Flush(); }
-    std::string& text() { return text_; }
-    void FlushWhenLarge() {
-        if (text_.size() >= kFlushSize)
-            Flush();
-    }
-    void Flush() {
-        if (text_.empty() || failed_) {
-            text_.clear();
-            return;
-        }
-        std::string reason;
-        if (!WriteStandardOutput(text_, reason)) {
-            reporter_.ShowError(StandardOutputFailure(reason), MessageIcon::Error);
-            failed_ = true;
-        }
-        text_.clear();
-    }
-    bool failed() const { return failed_; }
-
-private:
-    static constexpr std::size_t kFlushSize = 1 << 20;
-    ErrorReporter& reporter_;
-    std::string text_;
-    bool failed_ = false;
+    bool checkNumbering = false;
 };
 
 class ScanRun {
@@ -96,7 +67,8 @@ public:
                 AppendFindingJson(output_.text(), finding);
             else
                 AppendFindingText(output_.text(), finding);
-            if (!options_.reportFile.empty())
+            // Tocscan's report knows only its own two reasons.
+            if (!options_.reportFile.empty() && finding.reason != ReasonNumbering)
                 reportBytes_ += ReportEntryBytes(finding);
         }
         output_.FlushWhenLarge();
@@ -199,6 +171,8 @@ int RunScan(const ScanCommandOptions& options) {
     scanOptions.jobs = EffectiveJobs(options.input.jobs);
     scanOptions.contextLines = options.json;  // only the JSON lines show the context
     scanOptions.progress = [&](const ScanProgress& p) { progress.Update(p.filesDone); };
+    if (options.checkNumbering)
+        scanOptions.alsoExamine = NumberingCheck(dictionaries, scanOptions.contextLines);
     ScanFiles(
         files, {dictionaries.upperWords, dictionaries.kinds}, scanOptions,
         [&](std::size_t index, FileResult&& file) { run.HandOver(files[index], std::move(file)); });
@@ -263,6 +237,7 @@ void AddScanCommand(CLI::App& app, int& exitCode) {
                      "необходимости), заменяя файлы с тем же именем; два документа с одним "
                      "именем - ошибка, второй не копируется")
         ->type_name("ПАПКА");
+    AddCheckNumberingFlag(*command, options->checkNumbering);
     command->callback([options, &exitCode] { exitCode = RunScan(*options); });
 }
 

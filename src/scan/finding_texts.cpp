@@ -7,6 +7,8 @@
 namespace toc {
 
 std::string ReasonText(std::int32_t reason) {
+    if (reason == ReasonNumbering)
+        return std::string("Нумерация"_cp);
     return std::string(reason == ReasonVersion70 ? "Версия 7.0"_cp : "Отсутствует"_cp);
 }
 

@@ -7,7 +7,7 @@
 
 namespace toc {
 
-// "Версия 7.0" or "Отсутствует".
+// "Версия 7.0", "Отсутствует" or "Нумерация".
 std::string ReasonText(std::int32_t reason);
 
 // The item column: the first line of the item text, followed by " ..." unless the item

@@ -95,17 +95,17 @@ DocumentScan ScanSourceDocument(const std::string& path, const SourceDocument& d
 
 DocumentScan ScanSourceText(const std::string& path, const SourceText& text,
                             const ScanDictionaries& dictionaries, bool contextLines) {
-    return Examine(
+    DocumentScan scan = Examine(
         {path, text.textLines(), text.headerLines(), text.documentNumber(), contextLines},
         dictionaries, [&] { return text.CopyTextLines(); });
+    scan.cutAtEndOfFileByte = text.cutAtEndOfFileByte();
+    return scan;
 }
 
 DocumentScan ScanDocument(const std::string& path, const ScanDictionaries& dictionaries,
                           bool contextLines) {
     const SourceText text = ReadSourceText(path);
-    DocumentScan scan = ScanSourceText(path, text, dictionaries, contextLines);
-    scan.cutAtEndOfFileByte = text.cutAtEndOfFileByte();
-    return scan;
+    return ScanSourceText(path, text, dictionaries, contextLines);
 }
 
 }  // namespace toc

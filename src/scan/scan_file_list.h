@@ -20,6 +20,11 @@ struct FileResult {
     std::optional<std::string> failure;
 };
 
+// A further examination of a document that was read, on the worker thread, after the scan's
+// own; it may add findings.
+using DocumentCheck =
+    std::function<void(const std::string& path, const SourceText& text, DocumentScan& scan)>;
+
 struct ScanProgress {
     std::size_t filesDone = 0;  // results handed over so far
     std::size_t filesTotal = 0;
@@ -35,7 +40,8 @@ struct ScanOptions {
     // On the calling thread after every file, and about every 100 ms while it waits for a
     // slow one (room for a window's message pump).
     std::function<void(const ScanProgress&)> progress;
-    bool contextLines = true;  // the findings carry their context lines
+    bool contextLines = true;   // the findings carry their context lines
+    DocumentCheck alsoExamine = {};  // when set, runs on every document read
 };
 
 // Examines files[i] for every i in order and calls handOver(i, result) on the calling
@@ -49,7 +55,7 @@ std::size_t ScanFiles(const std::vector<std::string>& files, const ScanDictionar
 // One file, its failures caught: a read failure carries its own message, any other
 // failure gives "Ошибка обработки файла PATH".
 FileResult ScanOneFile(const std::string& path, const ScanDictionaries& dictionaries,
-                       bool contextLines = true);
+                       bool contextLines = true, const DocumentCheck& alsoExamine = {});
 
 struct FileListScan {
     TocFindings findings;

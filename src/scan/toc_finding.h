@@ -10,6 +10,7 @@ namespace toc {
 enum FindingReason : std::int32_t {
     ReasonNoToc = 0,      // headings without any table of contents ("Отсутствует")
     ReasonVersion70 = 1,  // an old-form TOC block ("Версия 7.0")
+    ReasonNumbering = 2,  // a heading out of turn ("Нумерация"); never in Tocscan's files
 };
 
 struct TocFinding {
@@ -19,6 +20,7 @@ struct TocFinding {
     Lines itemText;              // code page 1251
     Lines contextLines;          // the lines around the item, code 4 shown as '#'
     std::int32_t reason = ReasonNoToc;
+    std::string message = {};  // ReasonNumbering: what was expected and what came, code page 1251
 
     friend bool operator==(const TocFinding&, const TocFinding&) = default;
 };
