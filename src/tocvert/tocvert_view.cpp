@@ -177,6 +177,7 @@ bool CTocvertView::OpenDocument(const std::string& path) {
         modified = false;
         UpdateTitle();
         busy = false;
+        ui::CommandTable::RefreshAll();
         return false;
     }
     toc::Lines lines = document.body;
@@ -184,6 +185,7 @@ bool CTocvertView::OpenDocument(const std::string& path) {
     SetEditorLines(lines);
     UpdateTitle();
     busy = false;
+    ui::CommandTable::RefreshAll();
     return true;
 }
 
