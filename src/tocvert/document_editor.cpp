@@ -4,6 +4,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 
 #include "uicommon/editor_text.h"
@@ -42,7 +43,15 @@ void DocumentEditor::SetLines(const toc::Lines& lines) {
             joined += '\n';
         joined += lines[i];
     }
-    setPlainText(ui::ToEditorText(joined));
+    // A new document filled before the editor sees it is laid out once, with no undo record
+    // of the whole text: much faster for large documents than replacing the text in place.
+    auto* fresh = new QTextDocument(this);
+    fresh->setDocumentLayout(new QPlainTextDocumentLayout(fresh));
+    fresh->setDefaultFont(font());
+    fresh->setUndoRedoEnabled(false);
+    fresh->setPlainText(ui::ToEditorText(joined));
+    fresh->setUndoRedoEnabled(true);
+    setDocument(fresh);  // deletes the previous document, a child of the editor
     moveCursor(QTextCursor::Start);
 }
 
