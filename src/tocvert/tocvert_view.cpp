@@ -89,6 +89,7 @@ void CTocvertView::SetEditorLines(const toc::Lines& lines) {
     settingText_ = false;
     // Putting text into the editor is a change of its text, as typing is.
     TextChanged();
+    ShowCaretPosition();
 }
 
 toc::Lines CTocvertView::GetEditorLines() const {

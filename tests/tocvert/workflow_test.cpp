@@ -349,6 +349,12 @@ private slots:
         v.Editor()->paste();
         QCOMPARE(f.EditorText(), QString("\"ёлка\" (c)"));
         QVERIFY(f.frame->statusBar()->currentMessage().endsWith(": 3"));
+        // Text from another system: its line ends are line ends, not glyphs.
+        v.Editor()->selectAll();
+        QApplication::clipboard()->setText("a\r\nb\rc\n");
+        v.Editor()->paste();
+        QCOMPARE(f.EditorText(), QString("a\nb\nc\n"));
+        QCOMPARE(v.GetEditorLines(), (toc::Lines{"a", "b", "c"}));
     }
 
     void EachTypedCharacterIsAnUndoStepAndCtrlYRedoes() {
