@@ -396,6 +396,20 @@ private slots:
         QVERIFY(!v.SaveDocument());
     }
 
+    void CommandLinePathsAreQueuedAsTheOpenCommandsDo() {
+        TocvertFixture f;
+        f.Start();
+        CTocvertView& v = f.View();
+        const QString other = f.root + "/other";
+        QDir().mkpath(other);
+        QFile::copy(f.docs + "/federal_law.rla", other + "/a.rla");
+        QDir::setCurrent(f.root);
+        v.OpenPaths({"docs", other + "/a.rla"});
+        QCOMPARE(v.currentPath, f.Doc("code_small_craft.rla"));
+        QCOMPARE(v.documentQueue.size(), std::size_t(5));
+        QCOMPARE(QString::fromStdString(v.documentQueue.back()), other + "/a.rla");
+    }
+
     void F1InTheEditorDoesNotOpenHelp() {
         TocvertFixture f;
         CMainFrame& frame = f.Start();
