@@ -314,6 +314,22 @@ private slots:
                  QString("/srv/Обработанные"));
     }
 
+    void PlacementAndPanelComeBackAtTheNextStart() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        frame.setGeometry(60, 40, 600, 400);  // inside the offscreen screen
+        frame.addDockWidget(Qt::RightDockWidgetArea, frame.TocBar());
+        QVERIFY(f.Close());
+        QSettings settings;
+        QCOMPARE(settings.value("Window/left").toInt(), 60);
+        QCOMPARE(settings.value("Window/bottom").toInt(), 40 + 400);
+        QVERIFY(settings.contains("TocvertBarState/area"));
+        CMainFrame& again = f.Start();
+        again.RestorePlacementAndShow();
+        QCOMPARE(again.geometry(), QRect(60, 40, 600, 400));
+        QCOMPARE(again.dockWidgetArea(again.TocBar()), Qt::RightDockWidgetArea);
+    }
+
     void ExitIsRefusedDuringAConversion() {
         TocvertFixture f;
         CMainFrame& frame = f.Start();
