@@ -1,8 +1,10 @@
 #include "tocvert/document_editor.h"
 
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
 
@@ -31,6 +33,8 @@ DocumentEditor::DocumentEditor(QWidget* parent) : QPlainTextEdit(parent) {
     setWordWrapMode(QTextOption::NoWrap);
     setFont(EditorFont());
     setTabStopDistance(QFontMetricsF(font()).horizontalAdvance(u' ') * 8);
+    history_ = new EditHistory(this);
+    history_->Attach(document());
 }
 
 void DocumentEditor::SetLines(const toc::Lines& lines) {
@@ -50,8 +54,8 @@ void DocumentEditor::SetLines(const toc::Lines& lines) {
     fresh->setDefaultFont(font());
     fresh->setUndoRedoEnabled(false);
     fresh->setPlainText(ui::ToEditorText(joined));
-    fresh->setUndoRedoEnabled(true);
     setDocument(fresh);  // deletes the previous document, a child of the editor
+    history_->Attach(fresh);
     moveCursor(QTextCursor::Start);
 }
 
@@ -62,7 +66,48 @@ toc::Lines DocumentEditor::Lines() const {
 }
 
 void DocumentEditor::ClearUndo() {
-    document()->clearUndoRedoStacks();
+    history_->Clear();
+}
+bool DocumentEditor::CanUndo() const {
+    return history_->CanUndo();
+}
+bool DocumentEditor::CanRedo() const {
+    return history_->CanRedo();
+}
+std::size_t DocumentEditor::UndoSteps() const {
+    return history_->UndoSteps();
+}
+void DocumentEditor::Undo() {
+    MoveCaret(history_->Undo());
+}
+void DocumentEditor::Redo() {
+    MoveCaret(history_->Redo());
+}
+
+void DocumentEditor::MoveCaret(int position) {
+    if (position < 0)
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(position);
+    setTextCursor(cursor);
+}
+
+// The standard menu's undo and redo would ask the document's own history, which is off.
+void DocumentEditor::contextMenuEvent(QContextMenuEvent* e) {
+    QMenu* menu = createStandardContextMenu(e->pos());
+    for (QAction* a : menu->actions()) {
+        if (a->objectName() == QStringLiteral("edit-undo")) {
+            a->setEnabled(CanUndo());
+            a->disconnect();
+            connect(a, &QAction::triggered, this, &DocumentEditor::Undo);
+        } else if (a->objectName() == QStringLiteral("edit-redo")) {
+            a->setEnabled(CanRedo());
+            a->disconnect();
+            connect(a, &QAction::triggered, this, &DocumentEditor::Redo);
+        }
+    }
+    menu->exec(e->globalPos());
+    delete menu;
 }
 
 bool DocumentEditor::event(QEvent* e) {
@@ -79,7 +124,7 @@ QString DocumentEditor::Storable(const QString& text) {
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     const ui::DocumentText stored = ui::FromEditorText(lines);
     if (stored.replaced == 0)
-        return text;
+        return lines;
     emit replacementsMade(stored.replaced);
     return ui::ToEditorText(stored.text);
 }
@@ -87,12 +132,15 @@ QString DocumentEditor::Storable(const QString& text) {
 void DocumentEditor::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F1)
         return;
+    // The editor's own keys for these would ask the document's history, which is off.
+    if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
+        e->matches(QKeySequence::Undo) ? Undo() : Redo();
+        emit caretEvent();
+        return;
+    }
     const QString text = e->text();
     const bool typed = !text.isEmpty() && text.at(0).isPrint();
     if (typed) {
-        // A document that counts as unmodified never merges a new insertion into the last
-        // undo step, so each typed character is a step of its own.
-        document()->setModified(false);
         const QString storable = Storable(text);
         if (storable != text) {
             insertPlainText(storable);

@@ -1,11 +1,12 @@
 #pragma once
 // The review editor: plain text in a fixed-pitch font, no word wrap, each typed character
-// its own undo step, F1 kept from the help command. Text is put in
+// its own undo step, the last 100 steps kept, F1 kept from the help command. Text is put in
 // and taken out as code page 1251 lines; what code page 866 cannot hold is replaced as it
 // comes in (typed, pasted or dropped), and replacementsMade tells how many.
 #include <QPlainTextEdit>
 
 #include "store/lines.h"
+#include "tocvert/edit_history.h"
 
 namespace tocvert {
 
@@ -17,6 +18,11 @@ public:
     void SetLines(const toc::Lines& lines);
     toc::Lines Lines() const;
     void ClearUndo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    void Undo();
+    void Redo();
+    std::size_t UndoSteps() const;
 
 signals:
     void replacementsMade(int count);
@@ -29,9 +35,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     QString Storable(const QString& text);
+    void MoveCaret(int position);
+
+    EditHistory* history_;
 };
 
 }  // namespace tocvert

@@ -118,13 +118,13 @@ void CMainFrame::BuildCommands() {
         CommandRow(kAppExit, "В&ыход", "Завершение работы приложения").Does([this] { close(); }),
         CommandRow(kEditUndo, "&Отменить\tCtrl+Z", "Отмена последних действий\nОтменить")
             .Keys({Key("Ctrl+Z"), Key("Alt+Backspace")})
-            .Does([e] { e->undo(); })
+            .Does([e] { e->Undo(); })
             .When([v] { return v->CanUndo(); })
             .Icon(Icon("undo")),
         CommandRow(kEditRedo, "&Повторить\tCtrl+Y",
                    "Повторить последнее отмененное действие\nПовторить")
             .Keys({Key("Ctrl+Y")})
-            .Does([e] { e->redo(); })
+            .Does([e] { e->Redo(); })
             .When([v] { return v->CanRedo(); })
             .Icon(Icon("redo")),
         CommandRow(

@@ -122,6 +122,7 @@ void CTocvertView::TextChanged() {
         return;
     modified = true;
     UpdateTitle();
+    ui::CommandTable::RefreshAll();  // Save, Undo and Redo follow the text
 }
 
 void CTocvertView::ShowCaretPosition() {
@@ -133,10 +134,10 @@ void CTocvertView::ShowCaretPosition() {
 }
 
 bool CTocvertView::CanUndo() const {
-    return editor_->document()->isUndoAvailable();
+    return editor_->CanUndo();
 }
 bool CTocvertView::CanRedo() const {
-    return editor_->document()->isRedoAvailable();
+    return editor_->CanRedo();
 }
 bool CTocvertView::CanPaste() const {
     return editor_->canPaste();

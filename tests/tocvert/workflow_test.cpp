@@ -388,6 +388,28 @@ private slots:
         QTest::keyClick(v.Editor(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(f.EditorText(), "a" + before);
         QVERIFY(frame.Commands()->IsEnabled(kEditUndo));
+        // A paste over a selection is one step; a replacement across lines comes back whole.
+        QTextCursor c = v.Editor()->textCursor();
+        c.setPosition(0);
+        c.setPosition(30, QTextCursor::KeepAnchor);
+        v.Editor()->setTextCursor(c);
+        QApplication::clipboard()->setText("x\ny");
+        v.Editor()->paste();
+        QVERIFY(f.EditorText().startsWith("x\ny"));
+        frame.Commands()->Trigger(kEditUndo);
+        QCOMPARE(f.EditorText(), "a" + before);
+        frame.Commands()->Trigger(kEditRedo);
+        QVERIFY(f.EditorText().startsWith("x\ny"));
+        // The history keeps the last hundred steps.
+        Type(v.Editor(), QString(150, u'z'));
+        QCOMPARE(v.Editor()->UndoSteps(), std::size_t(100));
+        while (v.Editor()->CanUndo()) v.Editor()->Undo();
+        QVERIFY(f.EditorText().startsWith("x\ny" + QString(50, u'z')));
+        QVERIFY(!frame.Commands()->IsEnabled(kEditUndo));
+        // A new document starts with no history.
+        f.prompter.Queue(QMessageBox::No);
+        QVERIFY(v.OpenDocument(f.Doc("code_small_craft.rla")));
+        QVERIFY(!v.Editor()->CanUndo());
     }
 
     void CtrlNClosesTheDocumentAndKeepsTheQueue() {
