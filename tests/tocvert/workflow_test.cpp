@@ -142,6 +142,29 @@ private slots:
         QVERIFY(f.prompter.shown.empty());
     }
 
+    void AMoveDoneIsNotRepeatedAfterAFailedWrite() {
+        TocvertFixture f;
+        f.Start();
+        CTocvertView& v = f.View();
+        const QString done = f.root + "/done";
+        QDir().mkpath(done);
+        v.options.moveOnSave = true;
+        v.options.processedFolder = done.toStdString();
+        const QByteArray original = ReadAll(f.docs + "/federal_law.rla");
+        QVERIFY(v.OpenDocument(f.Doc("federal_law.rla")));
+        v.document.SetWriteFaults({.failAfterBytes = 5, .failAtRename = false});
+        QVERIFY(!v.SaveDocument());
+        QCOMPARE(QString::fromStdString(v.currentPath), done + "/federal_law.rla");
+        QVERIFY(v.modified);
+        v.document.SetWriteFaults({});
+        f.prompter.Clear();
+        QVERIFY(v.SaveDocument());
+        QVERIFY(f.prompter.shown.empty());  // no "Перенос файла невозможен"
+        QCOMPARE(QString::fromStdString(v.currentPath), done + "/federal_law.rla");
+        QCOMPARE(ReadAll(done + "/federal_law.bak"), original);
+        QVERIFY(ReadAll(done + "/federal_law.rla") != original);
+    }
+
     void MoveRefusedOntoTheSameFile() {
         TocvertFixture f;
         f.Start();
