@@ -1,0 +1,31 @@
+#pragma once
+// One TOC block as the panel lists it, and the list rebuilt from the editor text.
+// A stand-in until the program's own toc_list.h is merged: the same names and meaning.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/lines.h"
+
+namespace toc {
+
+class CContentFilter;
+
+struct TocListEntry {
+    std::int32_t firstLine = 0;  // the "ОГЛ" marker line
+    std::int32_t lastLine = 0;   // the "КОН" marker line
+    std::string text;            // the lines between them, joined with line feeds
+
+    friend bool operator==(const TocListEntry&, const TocListEntry&) = default;
+};
+
+using TocList = std::vector<TocListEntry>;
+
+// The number of leading asterisks minus one; 0 for an empty text or one without them.
+int CountLevelMarks(std::string_view text);
+
+// Every closed "ОГЛ" .. "КОН" block of the lines whose level the filter shows, in order.
+TocList RebuildTocList(const Lines& lines, const CContentFilter& filter);
+
+}  // namespace toc
