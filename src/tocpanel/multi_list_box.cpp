@@ -14,7 +14,7 @@ CMultiListBox::CMultiListBox(QWidget* parent)
     setItemDelegate(delegate_);
     setSelectionMode(QAbstractItemView::MultiSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setResizeMode(QListView::Adjust);
@@ -81,9 +81,14 @@ void CMultiListBox::JumpToCaretRow() {
 }
 
 void CMultiListBox::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        JumpToCaretRow();
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QListView::keyPressEvent(event);
+        return;
+    }
+    JumpToCaretRow();
     QListView::keyPressEvent(event);
+    // The panel around the list would otherwise take the same Enter for a second jump.
+    event->accept();
 }
 
 // A double click toggles nothing further: the row it hits becomes the caret row, which
