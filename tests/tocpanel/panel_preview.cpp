@@ -1,6 +1,7 @@
 // Not a test: shows the panel's list and each dialog with sample content and saves a picture
 // of each into the folder given, for a person to look at.
 #include <QApplication>
+#include <QPainter>
 #include <QDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -10,7 +11,9 @@
 #include "toc_fixture.h"
 #include "tocpanel/doc_dict_dlg.h"
 #include "tocpanel/filter_dlg.h"
+#include "engine/write_toc.h"
 #include "tocpanel/multi_list_box.h"
+#include "tocpanel/toc_panel_widget.h"
 #include "tocpanel/upper_case_words_dlg.h"
 
 using namespace toc;
@@ -46,6 +49,49 @@ int main(int argc, char** argv) {
     list.selectionModel()->select(list.Model().index(2), QItemSelectionModel::Select);
     list.selectionModel()->select(list.Model().index(6), QItemSelectionModel::Select);
     Save(list, folder, "toc_list");
+
+    // The panel as the engine lays its items out, narrow and wide.
+    TocItems items;
+    const std::pair<int, const char*> headings[] = {
+        {0, "Глава 1. Общие положения"},
+        {1, "Статья 1. Сфера применения настоящего Федерального закона и порядок его вступления в силу"},
+        {1, "Статья 2. Основные понятия"},
+        {2, "1. Порядок подачи обращения в государственный орган или орган местного самоуправления"},
+        {0, "Глава 2. Права и обязанности граждан"},
+        {1, "Статья 3. Право на обращение"},
+    };
+    for (const auto& [level, text] : headings)
+        items.push_back({KindOther, 0, level, {Utf8ToCp1251(text)}});
+    LayOutItems(items);
+    Lines laidOut{Utf8ToCp1251("Начало")};
+    for (const TocItem& item : items) {
+        laidOut.push_back(MarkerLine(Marker::TocOpen));
+        laidOut.insert(laidOut.end(), item.text.begin(), item.text.end());
+        laidOut.push_back(MarkerLine(Marker::TocClose));
+    }
+    for (int width : {300, 560}) {
+        TocPanelWidget panel;
+        panel.resize(width, 480);
+        panel.Fill(RebuildTocList(laidOut, CContentFilter{}), false);
+        panel.List().selectionModel()->select(panel.List().Model().index(1), QItemSelectionModel::Select);
+        panel.List().selectionModel()->select(panel.List().Model().index(3), QItemSelectionModel::Select);
+        Save(panel, folder, QStringLiteral("toc_panel_%1").arg(width));
+    }
+
+    QPixmap icons(10 * 88, 88);
+    icons.fill(Qt::white);
+    {
+        QPainter painter(&icons);
+        int x = 4;
+        for (PanelButton b : {PanelButton::Shallower, PanelButton::Deeper, PanelButton::Capitals,
+                              PanelButton::SentenceCase, PanelButton::Delete, PanelButton::Filter,
+                              PanelButton::Refresh, PanelButton::Undo, PanelButton::Redo,
+                              PanelButton::MarkAll}) {
+            painter.drawPixmap(x, 4, PanelIcon(b).pixmap(20, 20).scaled(80, 80));
+            x += 88;
+        }
+    }
+    icons.save(folder.filePath("icons.png"));
 
     CContentFilter filter;
     filter.shown[2] = 0;
