@@ -10,7 +10,7 @@
 #include "engine/upper_case_words_dict.h"
 #include "store/code_page.h"
 #include "store/marker_line.h"
-#include "tocpanel/cp1251_qstring.h"
+#include "uicommon/editor_text.h"
 #include "tocpanel/editor_commands.h"
 #include "tocpanel/multi_list_box.h"
 #include "tocpanel/toc_commands.h"
@@ -47,7 +47,7 @@ toc::Lines MakeDocument(int blocks) {
 
 QString EditorText(const toc::Lines& lines) {
     QString text;
-    for (const std::string& line : lines) text += toc::Cp1251ToQString(line) + '\n';
+    for (const std::string& line : lines) text += ui::ToEditorText(line) + '\n';
     return text;
 }
 

@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "tocpanel/cp1251_qstring.h"
+#include "uicommon/editor_text.h"
 #include "tocpanel/dictionary_rows.h"
 #include "tocpanel/report_list.h"
 
@@ -69,7 +69,7 @@ void CDocDictDlg::Fill() {
     }
     kinds_.Sort();
     QList<QString> texts;
-    for (const std::string& kind : kinds_.kinds) texts.append(Cp1251ToQString(kind));
+    for (const std::string& kind : kinds_.kinds) texts.append(ui::ToEditorText(kind));
     FillReportRows(*list_, texts);
     if (keptRow >= 0 && !texts.isEmpty()) {
         int row = std::min(keptRow, static_cast<int>(texts.size()) - 1);
@@ -87,7 +87,7 @@ void CDocDictDlg::Fill() {
 }
 
 void CDocDictDlg::Add() {
-    if (!kinds_.AddKind(QStringToCp1251(edit_->text()), prompter_))
+    if (!kinds_.AddKind(ui::FromEditorText(edit_->text()).text, prompter_))
         return;
     edit_->clear();
     Fill();

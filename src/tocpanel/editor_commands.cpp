@@ -6,7 +6,7 @@
 #include <QTextDocument>
 
 #include "engine/text.h"
-#include "tocpanel/cp1251_qstring.h"
+#include "uicommon/editor_text.h"
 #include "tocpanel/toc_commands.h"
 
 namespace toc {
@@ -17,7 +17,7 @@ QString JoinLines(const Lines& lines, bool lineFeedAfterLast) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0)
             text += QChar('\n');
-        text += Cp1251ToQString(lines[i]);
+        text += ui::ToEditorText(lines[i]);
     }
     if (lineFeedAfterLast && !lines.empty())
         text += QChar('\n');
@@ -66,7 +66,7 @@ Lines EditorLines(const QTextDocument& document) {
     Lines lines;
     lines.reserve(static_cast<std::size_t>(document.blockCount()));
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        std::string line = QStringToCp1251(block.text());
+        std::string line = ui::FromEditorText(block.text()).text;
         while (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(std::move(line));
     }
@@ -112,11 +112,12 @@ void ConvertSelectionCase(QPlainTextEdit& editor, SelectionCase to) {
         return;
     QString text = cursor.selectedText();
     for (QChar& c : text) {
-        char byte = 0;
-        if (!QCharToCp1251(c, byte))
+        const ui::DocumentText byte = ui::FromEditorText(QString(c));
+        if (byte.replaced != 0 || byte.text.size() != 1)
             continue;
-        const char converted = to == SelectionCase::Upper ? ToUpper1251(byte) : ToLower1251(byte);
-        c = Cp1251ToQString(std::string_view(&converted, 1)).front();
+        const char b = byte.text[0];
+        const char converted = to == SelectionCase::Upper ? ToUpper1251(b) : ToLower1251(b);
+        c = QChar(ui::EditorChar(static_cast<unsigned char>(converted)));
     }
     cursor.insertText(text);
     editor.setTextCursor(cursor);

@@ -3,20 +3,11 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPushButton>
+
+#include "uicommon/prompter.h"
 
 namespace toc {
 namespace {
-
-QMessageBox::Icon BoxIcon(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::Error: return QMessageBox::Critical;
-        case MessageIcon::Exclamation: return QMessageBox::Warning;
-        case MessageIcon::Information: return QMessageBox::Information;
-        case MessageIcon::Question: return QMessageBox::Question;
-    }
-    return QMessageBox::NoIcon;
-}
 
 // The two choices name the same files; which one is chosen says how the file is encoded.
 const QString kDosFilter = QStringLiteral("Все файлы DOS (*)");
@@ -24,23 +15,20 @@ const QString kWindowsFilter = QStringLiteral("Все файлы Windows (*)");
 
 }  // namespace
 
-void MessageBoxPrompter::ShowError(const std::string& text, MessageIcon icon) {
-    QMessageBox box(BoxIcon(icon), QStringLiteral("Tocvert"), QString::fromStdString(text),
-                    QMessageBox::Ok, parent_);
-    box.exec();
+void UiPanelPrompter::ShowError(const std::string& text, MessageIcon icon) {
+    ui::ShowError(QString::fromStdString(text), icon);
 }
 
-bool MessageBoxPrompter::AskYesNo(const QString& text, std::optional<MessageIcon> icon) {
-    QMessageBox box(icon ? BoxIcon(*icon) : QMessageBox::NoIcon, QStringLiteral("Tocvert"), text,
-                    QMessageBox::Yes | QMessageBox::No, parent_);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
-    return box.exec() == QMessageBox::Yes;
+bool UiPanelPrompter::AskYesNo(const QString& text, std::optional<MessageIcon> icon) {
+    // The framework's own box: the program's title as its caption.
+    return ui::CurrentPrompter().Ask(text, icon ? *icon : MessageIcon::Information,
+                                     QMessageBox::Yes | QMessageBox::No,
+                                     QApplication::applicationDisplayName()) == QMessageBox::Yes;
 }
 
-void MessageBoxPrompter::Beep() { QApplication::beep(); }
+void UiPanelPrompter::Beep() { QApplication::beep(); }
 
-std::optional<ImportFileChoice> MessageBoxPrompter::ChooseImportFile() {
+std::optional<ImportFileChoice> UiPanelPrompter::ChooseImportFile() {
     QString chosenFilter = kDosFilter;
     const QString path =
         QFileDialog::getOpenFileName(parent_, QStringLiteral("Открыть"), QString(),

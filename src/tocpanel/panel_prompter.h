@@ -1,7 +1,6 @@
 #pragma once
 // Every message box and file question of the panel and the dictionary dialogs goes through
-// this interface, so that a test can answer instead of a person. A stand-in until the
-// program's own Prompter is merged.
+// this interface, so that a test can answer instead of a person.
 #include <QString>
 #include <optional>
 #include <string>
@@ -27,10 +26,11 @@ public:
     virtual std::optional<ImportFileChoice> ChooseImportFile() = 0;
 };
 
-// The real thing: message boxes captioned "Tocvert" and the system's open-file dialog.
-class MessageBoxPrompter final : public PanelPrompter {
+// The program's own: messages and questions through its prompter (error reports captioned
+// "Tocvert", questions with the program's title), the system's open-file dialog.
+class UiPanelPrompter final : public PanelPrompter {
 public:
-    explicit MessageBoxPrompter(QWidget* parent = nullptr) : parent_(parent) {}
+    explicit UiPanelPrompter(QWidget* parent = nullptr) : parent_(parent) {}
     void ShowError(const std::string& text, MessageIcon icon) override;
     bool AskYesNo(const QString& text, std::optional<MessageIcon> icon) override;
     void Beep() override;

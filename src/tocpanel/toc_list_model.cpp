@@ -1,6 +1,6 @@
 #include "tocpanel/toc_list_model.h"
 
-#include "tocpanel/cp1251_qstring.h"
+#include "uicommon/editor_text.h"
 
 namespace toc {
 
@@ -8,7 +8,7 @@ void TocListModel::SetEntries(const TocList& entries) {
     beginResetModel();
     texts_.clear();
     texts_.reserve(static_cast<qsizetype>(entries.size()));
-    for (const TocListEntry& entry : entries) texts_.append(Cp1251ToQString(entry.text));
+    for (const TocListEntry& entry : entries) texts_.append(ui::ToEditorText(entry.text));
     endResetModel();
 }
 

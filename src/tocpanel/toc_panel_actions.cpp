@@ -91,6 +91,8 @@ const ButtonAction kActions[] = {
 }  // namespace
 
 void RefreshToc(TocPanelContext& c, bool keepPosition) {
+    if (c.refresh)
+        return c.refresh(keepPosition);
     c.tocList = RebuildTocList(EditorLines(*c.editor.document()), c.filter);
     c.panel.Fill(c.tocList, keepPosition);
 }

@@ -12,6 +12,10 @@ int CountLevelMarks(std::string_view text) {
 }
 
 TocList RebuildTocList(const Lines& lines, const CContentFilter& filter) {
+    return RebuildTocList(lines, [&filter](int level) { return filter.Shows(level); });
+}
+
+TocList RebuildTocList(const Lines& lines, const LevelShown& shown) {
     TocList list;
     bool open = false;
     std::string collected;
@@ -22,7 +26,7 @@ TocList RebuildTocList(const Lines& lines, const CContentFilter& filter) {
         const auto index = static_cast<std::int32_t>(i);
         if (open && IsMarker(line, Marker::TocClose)) {
             open = false;
-            if (filter.Shows(CountLevelMarks(collected)))
+            if (!shown || shown(CountLevelMarks(collected)))
                 list.push_back({start, index, std::move(collected)});
             collected.clear();
             continue;

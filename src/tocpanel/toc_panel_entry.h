@@ -1,7 +1,7 @@
 #pragma once
 // One TOC block as the panel lists it, and the list rebuilt from the editor text.
-// A stand-in until the program's own toc_list.h is merged: the same names and meaning.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +25,12 @@ using TocList = std::vector<TocListEntry>;
 // The number of leading asterisks minus one; 0 for an empty text or one without them.
 int CountLevelMarks(std::string_view text);
 
-// Every closed "ОГЛ" .. "КОН" block of the lines whose level the filter shows, in order.
+// The level filter's question: is a block of this 0-based level listed? Empty: all are.
+using LevelShown = std::function<bool(int level)>;
+
+// Every closed "ОГЛ" .. "КОН" block of the lines whose level is shown, in order. An "ОГЛ"
+// line inside an open block starts the block again there; a block never closed is not listed.
+TocList RebuildTocList(const Lines& lines, const LevelShown& shown = {});
 TocList RebuildTocList(const Lines& lines, const CContentFilter& filter);
 
 }  // namespace toc

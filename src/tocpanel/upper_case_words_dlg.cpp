@@ -8,7 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "tocpanel/cp1251_qstring.h"
+#include "uicommon/editor_text.h"
 #include "tocpanel/dictionary_rows.h"
 #include "tocpanel/report_list.h"
 
@@ -66,7 +66,7 @@ CUpperCaseWordsDlg::CUpperCaseWordsDlg(const CUpperCaseWordsDict& words, PanelPr
 void CUpperCaseWordsDlg::Fill() {
     words_.Sort();
     QList<QString> texts;
-    for (const CUpperCaseWordsRec& rec : words_.userWords) texts.append(Cp1251ToQString(rec.word));
+    for (const CUpperCaseWordsRec& rec : words_.userWords) texts.append(ui::ToEditorText(rec.word));
     FillReportRows(*list_, texts);
     clear_->setEnabled(!words_.userWords.empty());
     delete_->setEnabled(!list_->selectedItems().isEmpty());
@@ -74,7 +74,7 @@ void CUpperCaseWordsDlg::Fill() {
 }
 
 void CUpperCaseWordsDlg::Add() {
-    if (!words_.AddWord(QStringToCp1251(edit_->text()), prompter_))
+    if (!words_.AddWord(ui::FromEditorText(edit_->text()).text, prompter_))
         return;
     Fill();
     edit_->clear();

@@ -9,7 +9,7 @@
 
 #include "scripted_prompter.h"
 #include "store/code_page.h"
-#include "tocpanel/cp1251_qstring.h"
+#include "uicommon/editor_text.h"
 #include "tocpanel/doc_dict_dlg.h"
 #include "tocpanel/report_list.h"
 #include "tocpanel/upper_case_words_dlg.h"

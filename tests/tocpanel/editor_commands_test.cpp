@@ -4,7 +4,7 @@
 
 #include "engine/upper_case_words_dict.h"
 #include "toc_fixture.h"
-#include "tocpanel/cp1251_qstring.h"
+#include "uicommon/editor_text.h"
 #include "tocpanel/editor_commands.h"
 #include "tocpanel/toc_commands.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 QString TextOf(const Lines& lines) {
     QString text;
-    for (const std::string& line : lines) text += Cp1251ToQString(line) + '\n';
+    for (const std::string& line : lines) text += ui::ToEditorText(line) + '\n';
     return text;
 }
 

@@ -8,7 +8,7 @@
 
 #include "scripted_prompter.h"
 #include "toc_fixture.h"
-#include "tocpanel/cp1251_qstring.h"
+#include "uicommon/editor_text.h"
 #include "tocpanel/editor_commands.h"
 #include "tocpanel/filter_dlg.h"
 #include "tocpanel/multi_list_box.h"
@@ -22,7 +22,7 @@ namespace {
 
 QString TextOf(const Lines& lines) {
     QString text;
-    for (const std::string& line : lines) text += Cp1251ToQString(line) + '\n';
+    for (const std::string& line : lines) text += ui::ToEditorText(line) + '\n';
     return text;
 }
 
@@ -64,7 +64,7 @@ private slots:
         filter = CContentFilter{};
         prompter = ScriptedPrompter{};
         context = std::make_unique<TocPanelContext>(
-            TocPanelContext{*editor, *panel, tocList, filter, words, prompter});
+            TocPanelContext{*editor, *panel, tocList, filter, words, prompter, {}});
         connect(panel.get(), &TocPanelWidget::buttonClicked, this,
                 [this](PanelButton b) { RunPanelButton(*context, b); });
         connect(panel.get(), &TocPanelWidget::jumpRequested, this,
