@@ -10,10 +10,10 @@
 #include "engine/upper_case_words_dict.h"
 #include "store/code_page.h"
 #include "store/marker_line.h"
-#include "uicommon/editor_text.h"
 #include "tocpanel/editor_commands.h"
 #include "tocpanel/multi_list_box.h"
 #include "tocpanel/toc_commands.h"
+#include "uicommon/editor_text.h"
 
 namespace {
 
@@ -65,7 +65,8 @@ void LevelShift(int blocks) {
     auto start = Clock::now();
     const toc::Lines current = toc::EditorLines(*editor.document());
     const toc::TocList shown = toc::RebuildTocList(current, filter);
-    const toc::TocCommandResult result = toc::ShiftLevels({current, shown, {0}, filter}, true, words);
+    const toc::TocCommandResult result =
+        toc::ShiftLevels({current, shown, {0}, filter}, true, words);
     const long long logic = MillisecondsSince(start);
 
     start = Clock::now();
@@ -81,7 +82,8 @@ void LevelShift(int blocks) {
     start = Clock::now();
     editor.undo();
     QApplication::processEvents();
-    std::printf("undo of the level shift of %d blocks: %lld ms\n", blocks, MillisecondsSince(start));
+    std::printf("undo of the level shift of %d blocks: %lld ms\n", blocks,
+                MillisecondsSince(start));
 }
 
 void PanelFill(int blocks) {

@@ -1,17 +1,17 @@
 #include "tocpanel/doc_dict_dlg.h"
 
 #include <QHBoxLayout>
-#include <QSignalBlocker>
-#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
-#include "uicommon/editor_text.h"
 #include "tocpanel/dictionary_rows.h"
 #include "tocpanel/report_list.h"
+#include "uicommon/editor_text.h"
 
 namespace toc {
 
@@ -110,8 +110,7 @@ void CDocDictDlg::DeleteSelected() {
 }
 
 void CDocDictDlg::DeleteAll() {
-    if (!prompter_.AskYesNo(QStringLiteral("Удалить все виды документов?"),
-                            MessageIcon::Question))
+    if (!prompter_.AskYesNo(QStringLiteral("Удалить все виды документов?"), MessageIcon::Question))
         return;
     kinds_.kinds.clear();
     Fill();

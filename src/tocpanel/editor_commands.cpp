@@ -6,8 +6,8 @@
 #include <QTextDocument>
 
 #include "engine/text.h"
-#include "uicommon/editor_text.h"
 #include "tocpanel/toc_commands.h"
+#include "uicommon/editor_text.h"
 
 namespace toc {
 namespace {
@@ -29,8 +29,7 @@ QString JoinLines(const Lines& lines, bool lineFeedAfterLast) {
 void ReplaceLines(QTextCursor& cursor, const QTextDocument& document, const LineReplacement& r) {
     const QTextBlock firstBlock = document.findBlockByNumber(r.first);
     const bool atEnd = !firstBlock.isValid() || r.first + r.count >= document.blockCount();
-    const int start = firstBlock.isValid() ? firstBlock.position()
-                                           : document.characterCount() - 1;
+    const int start = firstBlock.isValid() ? firstBlock.position() : document.characterCount() - 1;
     const int end = atEnd ? document.characterCount() - 1
                           : document.findBlockByNumber(r.first + r.count).position();
     cursor.setPosition(start);

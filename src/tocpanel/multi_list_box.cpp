@@ -1,8 +1,8 @@
 #include "tocpanel/multi_list_box.h"
 
 #include <QKeyEvent>
-#include <algorithm>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "tocpanel/toc_item_delegate.h"
 
@@ -52,7 +52,8 @@ int CMultiListBox::FirstVisibleRow() const {
 
 std::vector<int> CMultiListBox::GetMarkedIndices() const {
     std::vector<int> rows;
-    for (const QModelIndex& index : selectionModel()->selectedIndexes()) rows.push_back(index.row());
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
     return rows;
 }

@@ -100,16 +100,36 @@ QIcon PanelIcon(PanelButton button) {
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     switch (button) {
-        case PanelButton::Shallower: Arrow(p, false); break;
-        case PanelButton::Deeper: Arrow(p, true); break;
-        case PanelButton::Capitals: CaseChange(p, true); break;
-        case PanelButton::SentenceCase: CaseChange(p, false); break;
-        case PanelButton::Delete: Cross(p); break;
-        case PanelButton::Filter: Tick(p); break;
-        case PanelButton::Refresh: RoundArrow(p, 60, -290); break;
-        case PanelButton::Undo: RoundArrow(p, 0, 180); break;
-        case PanelButton::Redo: RoundArrow(p, 180, -180); break;
-        case PanelButton::MarkAll: MarkedList(p); break;
+        case PanelButton::Shallower:
+            Arrow(p, false);
+            break;
+        case PanelButton::Deeper:
+            Arrow(p, true);
+            break;
+        case PanelButton::Capitals:
+            CaseChange(p, true);
+            break;
+        case PanelButton::SentenceCase:
+            CaseChange(p, false);
+            break;
+        case PanelButton::Delete:
+            Cross(p);
+            break;
+        case PanelButton::Filter:
+            Tick(p);
+            break;
+        case PanelButton::Refresh:
+            RoundArrow(p, 60, -290);
+            break;
+        case PanelButton::Undo:
+            RoundArrow(p, 0, 180);
+            break;
+        case PanelButton::Redo:
+            RoundArrow(p, 180, -180);
+            break;
+        case PanelButton::MarkAll:
+            MarkedList(p);
+            break;
     }
     p.end();
     return QIcon(pixmap);

@@ -26,7 +26,9 @@ bool UiPanelPrompter::AskYesNo(const QString& text, std::optional<MessageIcon> i
                                      QApplication::applicationDisplayName()) == QMessageBox::Yes;
 }
 
-void UiPanelPrompter::Beep() { QApplication::beep(); }
+void UiPanelPrompter::Beep() {
+    QApplication::beep();
+}
 
 std::optional<ImportFileChoice> UiPanelPrompter::ChooseImportFile() {
     QString chosenFilter = kDosFilter;
@@ -35,9 +37,9 @@ std::optional<ImportFileChoice> UiPanelPrompter::ChooseImportFile() {
                                      kDosFilter + ";;" + kWindowsFilter, &chosenFilter);
     if (path.isEmpty())
         return std::nullopt;
-    return ImportFileChoice{QFile::encodeName(path).toStdString(),
-                            chosenFilter == kWindowsFilter ? ImportCodePage::Windows
-                                                           : ImportCodePage::Dos};
+    return ImportFileChoice{QFile::encodeName(path).toStdString(), chosenFilter == kWindowsFilter
+                                                                       ? ImportCodePage::Windows
+                                                                       : ImportCodePage::Dos};
 }
 
 }  // namespace toc

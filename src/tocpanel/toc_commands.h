@@ -28,9 +28,9 @@ struct TocCommandResult {
 
 // The state a command on marked items starts from.
 struct MarkedItemsInput {
-    const Lines& lines;         // the editor text now
-    const TocList& shown;       // the list as it was filled into the panel
-    std::vector<int> marked;    // indices into shown
+    const Lines& lines;       // the editor text now
+    const TocList& shown;     // the list as it was filled into the panel
+    std::vector<int> marked;  // indices into shown
     const CContentFilter& filter;
 };
 

@@ -63,8 +63,8 @@ void TocItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->save();
     const bool marked = option.state & QStyle::State_Selected;
     const QPalette& palette = option.palette;
-    painter->fillRect(option.rect, marked ? palette.brush(QPalette::Highlight)
-                                          : QBrush(backgroundColour));
+    painter->fillRect(option.rect,
+                      marked ? palette.brush(QPalette::Highlight) : QBrush(backgroundColour));
     painter->setFont(font_);
     painter->setPen(marked ? palette.color(QPalette::HighlightedText)
                            : palette.color(QPalette::Text));

@@ -14,9 +14,9 @@ namespace toc {
 class TocItemDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    static constexpr int kMargin = 3;      // left, top and right of the text
-    static constexpr int kExtraHeight = 6; // added to the text's height
-    static constexpr int kMinHeight = 16;  // below this a row gets kFallbackHeight
+    static constexpr int kMargin = 3;       // left, top and right of the text
+    static constexpr int kExtraHeight = 6;  // added to the text's height
+    static constexpr int kMinHeight = 16;   // below this a row gets kFallbackHeight
     static constexpr int kFallbackHeight = 24;
 
     explicit TocItemDelegate(QAbstractItemView* view);

@@ -15,8 +15,7 @@ public:
     // The deepest level: eight asterisks.
     static constexpr int kDeepestLevel = 7;
 
-    TocLevelShifter(const CUpperCaseWordsDict& words, TocList& entries,
-                    EngineHost* host = nullptr)
+    TocLevelShifter(const CUpperCaseWordsDict& words, TocList& entries, EngineHost* host = nullptr)
         : TocProcessorBase(words), entries(entries), host_(host) {}
 
     // marked: ascending valid indices into entries. False, with entries unchanged, when a

@@ -44,11 +44,14 @@ void RunOnMarked(TocPanelContext& c, MarkedCommand command) {
     if (!result.error.empty())
         c.prompter.ShowError(result.error, MessageIcon::Error);
     switch (result.after) {
-        case AfterCommand::RefreshPanel: RefreshToc(c, true); break;
+        case AfterCommand::RefreshPanel:
+            RefreshToc(c, true);
+            break;
         case AfterCommand::RebuildList:
             c.tocList = RebuildTocList(EditorLines(*c.editor.document()), c.filter);
             break;
-        case AfterCommand::Nothing: break;
+        case AfterCommand::Nothing:
+            break;
     }
 }
 

@@ -18,9 +18,9 @@ constexpr int kCounterHeight = 15;
 
 // In the order of the strip, left to right.
 constexpr PanelButton kStrip[] = {
-    PanelButton::Shallower, PanelButton::Deeper, PanelButton::Capitals,
-    PanelButton::SentenceCase, PanelButton::Delete, PanelButton::Filter,
-    PanelButton::Refresh, PanelButton::Undo, PanelButton::Redo, PanelButton::MarkAll,
+    PanelButton::Shallower, PanelButton::Deeper,  PanelButton::Capitals, PanelButton::SentenceCase,
+    PanelButton::Delete,    PanelButton::Filter,  PanelButton::Refresh,  PanelButton::Undo,
+    PanelButton::Redo,      PanelButton::MarkAll,
 };
 
 }  // namespace
@@ -64,10 +64,16 @@ void TocPanelWidget::Fill(const TocList& entries, bool keepPosition) {
     ShowMarkCount(0);
 }
 
-std::vector<int> TocPanelWidget::GetMarkedIndices() const { return list_->GetMarkedIndices(); }
+std::vector<int> TocPanelWidget::GetMarkedIndices() const {
+    return list_->GetMarkedIndices();
+}
 
-QString TocPanelWidget::ItemCounterText() const { return itemCounter_->text(); }
-QString TocPanelWidget::MarkCounterText() const { return markCounter_->text(); }
+QString TocPanelWidget::ItemCounterText() const {
+    return itemCounter_->text();
+}
+QString TocPanelWidget::MarkCounterText() const {
+    return markCounter_->text();
+}
 
 void TocPanelWidget::ShowMarkCount(int count) {
     markCounter_->setText(QStringLiteral("Помечено: %1").arg(count));

@@ -8,9 +8,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "uicommon/editor_text.h"
 #include "tocpanel/dictionary_rows.h"
 #include "tocpanel/report_list.h"
+#include "uicommon/editor_text.h"
 
 namespace toc {
 

@@ -303,8 +303,12 @@ void CMainFrame::ShowStatusMessage(const QString& text) {
 
 void CMainFrame::RunPanelButton(toc::PanelButton button) {
     toc::UiPanelPrompter prompter(this);
-    toc::TocPanelContext context{*view_->Editor(), *tocBar_->Panel(), view_->tocList,
-                                 doc_->filter,      doc_->upperWords,  prompter,
+    toc::TocPanelContext context{*view_->Editor(),
+                                 *tocBar_->Panel(),
+                                 view_->tocList,
+                                 doc_->filter,
+                                 doc_->upperWords,
+                                 prompter,
                                  [this](bool keep) { view_->RefreshToc(keep); }};
     toc::RunPanelButton(context, button);
 }

@@ -11,8 +11,12 @@ CTocBar::CTocBar(QWidget* parent)
     connect(panel_, &toc::TocPanelWidget::buttonClicked, this, &CTocBar::buttonClicked);
 }
 
-void CTocBar::Fill(const TocList& list, bool keepPosition) { panel_->Fill(list, keepPosition); }
+void CTocBar::Fill(const TocList& list, bool keepPosition) {
+    panel_->Fill(list, keepPosition);
+}
 
-std::vector<int> CTocBar::GetMarkedIndices() const { return panel_->GetMarkedIndices(); }
+std::vector<int> CTocBar::GetMarkedIndices() const {
+    return panel_->GetMarkedIndices();
+}
 
 }  // namespace tocvert

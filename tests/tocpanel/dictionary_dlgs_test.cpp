@@ -7,14 +7,16 @@
 #include <QTreeWidget>
 #include <fstream>
 
+#include "qt_fixture.h"
 #include "scripted_prompter.h"
 #include "store/code_page.h"
-#include "uicommon/editor_text.h"
 #include "tocpanel/doc_dict_dlg.h"
 #include "tocpanel/report_list.h"
 #include "tocpanel/upper_case_words_dlg.h"
+#include "uicommon/editor_text.h"
 
 using namespace toc;
+using toc::testing::AnswerModal;
 using toc::testing::ScriptedPrompter;
 
 namespace {
@@ -35,19 +37,6 @@ std::vector<std::string> Utf8(const Lines& lines) {
     std::vector<std::string> out;
     for (const std::string& line : lines) out.push_back(Cp1251ToUtf8(line));
     return out;
-}
-
-// Presses a button of the modal dialog that the next exec opens, after an action on it.
-template <typename Dialog>
-void InModal(const QString& button, std::function<void(Dialog&)> action) {
-    QTimer::singleShot(0, [=] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        action(*dialog);
-        for (QPushButton* b : dialog->template findChildren<QPushButton*>())
-            if (b->text() == button)
-                return b->click();
-    });
 }
 
 }  // namespace
@@ -90,7 +79,8 @@ private slots:
 
         Type(dialog, dialog.NewWord(), QStringLiteral("Газпром"), dialog.AddButton());
         QCOMPARE(prompter.errors.size(), std::size_t{1});
-        QCOMPARE(prompter.errors[0].first, std::string("Слово \"Газпром\" уже находится в словаре!"));
+        QCOMPARE(prompter.errors[0].first,
+                 std::string("Слово \"Газпром\" уже находится в словаре!"));
         QCOMPARE(dialog.NewWord().text(), QStringLiteral("Газпром"));
         QCOMPARE(dialog.List().topLevelItemCount(), 3);
 
@@ -122,10 +112,10 @@ private slots:
             d.NewWord().setText(QStringLiteral("Газпром"));
             d.AddButton().click();
         };
-        InModal<CUpperCaseWordsDlg>(QStringLiteral("Отмена"), add);
+        AnswerModal<CUpperCaseWordsDlg>(add, QStringLiteral("Отмена"));
         QVERIFY(!EditUpperCaseWords(words, prompter));
         QVERIFY(words.userWords.empty());
-        InModal<CUpperCaseWordsDlg>(QStringLiteral("OK"), add);
+        AnswerModal<CUpperCaseWordsDlg>(add, QStringLiteral("OK"));
         QVERIFY(EditUpperCaseWords(words, prompter));
         QCOMPARE(words.userWords.size(), std::size_t{1});
         QCOMPARE(Cp1251ToUtf8(words.userWords[0].word), std::string("Газпром"));
@@ -140,7 +130,8 @@ private slots:
         QVERIFY(dialog.DeleteAllButton().isEnabled());
         Select(dialog.List(), {1});
         QVERIFY(dialog.DeleteButton().isEnabled());
-        Type(dialog, dialog.NewTitle(), QStringLiteral("  федеральный   закон "), dialog.AddButton());
+        Type(dialog, dialog.NewTitle(), QStringLiteral("  федеральный   закон "),
+             dialog.AddButton());
         QCOMPARE(Rows(dialog.List()),
                  (QStringList{"1 ПОСТАНОВЛЕНИЕ", "2 УКАЗ", "3 ФЕДЕРАЛЬНЫЙ ЗАКОН"}));
         Type(dialog, dialog.NewTitle(), QStringLiteral("закон"), dialog.AddButton());
@@ -163,11 +154,11 @@ private slots:
         const std::string winFile = WriteFile("kinds-win.txt", Utf8ToCp1251("КОДЕКС\n"));
         DocumentKindDictionary kinds;
         CDocDictDlg dialog(kinds, prompter);
-        prompter.files = {ImportFileChoice{dosFile, ImportCodePage::Dos},
-                          ImportFileChoice{dosFile, ImportCodePage::Dos},
-                          std::nullopt,
-                          ImportFileChoice{winFile, ImportCodePage::Windows},
-                          ImportFileChoice{dir.filePath("absent").toStdString(), ImportCodePage::Dos}};
+        prompter.files = {
+            ImportFileChoice{dosFile, ImportCodePage::Dos},
+            ImportFileChoice{dosFile, ImportCodePage::Dos}, std::nullopt,
+            ImportFileChoice{winFile, ImportCodePage::Windows},
+            ImportFileChoice{dir.filePath("absent").toStdString(), ImportCodePage::Dos}};
         dialog.ImportButton().click();
         QCOMPARE(Utf8(dialog.Dictionary().kinds), (std::vector<std::string>{"", "ЗАКОН", "закон"}));
         dialog.ImportButton().click();
@@ -205,10 +196,10 @@ private slots:
             d.NewTitle().setText(QStringLiteral("кодекс"));
             d.AddButton().click();
         };
-        InModal<CDocDictDlg>(QStringLiteral("Отмена"), add);
+        AnswerModal<CDocDictDlg>(add, QStringLiteral("Отмена"));
         QVERIFY(!EditDocumentKinds(kinds, prompter));
         QVERIFY(kinds.kinds.empty());
-        InModal<CDocDictDlg>(QStringLiteral("OK"), add);
+        AnswerModal<CDocDictDlg>(add, QStringLiteral("OK"));
         QVERIFY(EditDocumentKinds(kinds, prompter));
         QCOMPARE(Utf8(kinds.kinds), (std::vector<std::string>{"КОДЕКС"}));
     }

@@ -3,28 +3,25 @@
 #include <QTextBlock>
 
 #include "engine/upper_case_words_dict.h"
+#include "qt_fixture.h"
 #include "toc_fixture.h"
-#include "uicommon/editor_text.h"
 #include "tocpanel/editor_commands.h"
 #include "tocpanel/toc_commands.h"
+#include "uicommon/editor_text.h"
 
 using namespace toc;
 using namespace toc::testing;
 
 namespace {
 
-QString TextOf(const Lines& lines) {
-    QString text;
-    for (const std::string& line : lines) text += ui::ToEditorText(line) + '\n';
-    return text;
-}
-
 void Load(QPlainTextEdit& editor, const Lines& lines) {
-    editor.setPlainText(TextOf(lines));
+    editor.setPlainText(EditorTextOf(lines));
     editor.document()->clearUndoRedoStacks();
 }
 
-Lines Current(const QPlainTextEdit& editor) { return EditorLines(*editor.document()); }
+Lines Current(const QPlainTextEdit& editor) {
+    return EditorLines(*editor.document());
+}
 
 // Selects from the start of line a to the start of line b.
 void SelectLines(QPlainTextEdit& editor, int a, int b) {
@@ -76,8 +73,7 @@ private slots:
         Load(editor, lines);
         const TocList shown = ListOf(lines);
         ApplyLineReplacements(editor, DeleteTocBlocks({lines, shown, {0, 2}, kAll}).replacements);
-        QCOMPARE(TextsOf(Current(editor)),
-                 (std::vector<std::string>{"**\nПункт 2", "*\nПункт 4"}));
+        QCOMPARE(TextsOf(Current(editor)), (std::vector<std::string>{"**\nПункт 2", "*\nПункт 4"}));
         editor.undo();
         QCOMPARE(Current(editor), lines);
     }
@@ -86,7 +82,7 @@ private slots:
         Lines lines = MakeLevels({1, 2});
         lines.pop_back();
         QPlainTextEdit editor;
-        editor.setPlainText(TextOf(lines).chopped(1));
+        editor.setPlainText(EditorTextOf(lines).chopped(1));
         const TocList shown = ListOf(lines);
         const TocCommandResult result = DeleteTocBlocks({lines, shown, {1}, kAll});
         ApplyLineReplacements(editor, result.replacements);

@@ -3,32 +3,17 @@
 #include <QTest>
 #include <QTimer>
 
+#include "qt_fixture.h"
 #include "toc_fixture.h"
 #include "tocpanel/filter_dlg.h"
 
 using namespace toc;
+using toc::testing::AnswerModal;
+using toc::testing::ButtonOf;
 
 namespace {
 
 using Values = std::array<std::int32_t, CContentFilter::kLevels>;
-
-QPushButton* ButtonOf(QWidget& dialog, const QString& text) {
-    for (QPushButton* button : dialog.findChildren<QPushButton*>())
-        if (button->text() == text)
-            return button;
-    return nullptr;
-}
-
-// Presses a button of the modal dialog that the next exec opens.
-void PressInModal(const QString& text, std::function<void(CFilterDlg&)> before = {}) {
-    QTimer::singleShot(0, [=] {
-        auto* dialog = qobject_cast<CFilterDlg*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        if (before)
-            before(*dialog);
-        ButtonOf(*dialog, text)->click();
-    });
-}
 
 }  // namespace
 
@@ -51,19 +36,20 @@ private slots:
         QCOMPARE(dialog.Values(), (Values{0, 1, 0, 0, 0, 0, 0, 0}));
         // also from an unchecked box
         ButtonOf(dialog, QStringLiteral("Сброс"))->click();
-        QTest::mouseDClick(&dialog.LevelBox(7), Qt::LeftButton, {}, dialog.LevelBox(7).rect().center());
+        QTest::mouseDClick(&dialog.LevelBox(7), Qt::LeftButton, {},
+                           dialog.LevelBox(7).rect().center());
         QCOMPARE(dialog.Values(), (Values{0, 0, 0, 0, 0, 0, 0, 1}));
     }
 
     void editFilterWritesBackOnOkOnly() {
         CContentFilter filter;
-        PressInModal(QStringLiteral("Отмена"), [](CFilterDlg& d) { d.SetAll(0); });
+        AnswerModal<CFilterDlg>([](CFilterDlg& d) { d.SetAll(0); }, QStringLiteral("Отмена"));
         QVERIFY(!EditFilter(filter));
         QCOMPARE(filter, CContentFilter{});
-        PressInModal(QStringLiteral("OK"));
+        AnswerModal<CFilterDlg>({}, QStringLiteral("OK"));
         QVERIFY(EditFilter(filter));  // true also without a change
         QCOMPARE(filter, CContentFilter{});
-        PressInModal(QStringLiteral("OK"), [](CFilterDlg& d) { d.KeepOnly(1); });
+        AnswerModal<CFilterDlg>([](CFilterDlg& d) { d.KeepOnly(1); }, QStringLiteral("OK"));
         QVERIFY(EditFilter(filter));
         QCOMPARE(filter.shown, (Values{0, 1, 0, 0, 0, 0, 0, 0}));
     }

@@ -16,7 +16,9 @@ TocList Entries(int count) {
     return list;
 }
 
-int LastCount(const QSignalSpy& spy) { return spy.last().at(0).toInt(); }
+int LastCount(const QSignalSpy& spy) {
+    return spy.last().at(0).toInt();
+}
 
 }  // namespace
 
@@ -83,7 +85,8 @@ private slots:
         QSignalSpy jumps(list.get(), &CMultiListBox::jumpRequested);
         QTest::keyClick(list.get(), Qt::Key_Return);
         QCOMPARE(jumps.size(), 0);
-        list->selectionModel()->setCurrentIndex(list->Model().index(4), QItemSelectionModel::NoUpdate);
+        list->selectionModel()->setCurrentIndex(list->Model().index(4),
+                                                QItemSelectionModel::NoUpdate);
         QTest::keyClick(list.get(), Qt::Key_Return);
         QCOMPARE(jumps.size(), 1);
         QCOMPARE(list->GetMarkedIndices(), (std::vector<int>{4}));

@@ -1,17 +1,17 @@
 // Not a test: shows the panel's list and each dialog with sample content and saves a picture
 // of each into the folder given, for a person to look at.
 #include <QApplication>
-#include <QPainter>
 #include <QDir>
+#include <QPainter>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "engine/write_toc.h"
 #include "scripted_prompter.h"
 #include "store/code_page.h"
 #include "toc_fixture.h"
 #include "tocpanel/doc_dict_dlg.h"
 #include "tocpanel/filter_dlg.h"
-#include "engine/write_toc.h"
 #include "tocpanel/multi_list_box.h"
 #include "tocpanel/toc_panel_widget.h"
 #include "tocpanel/upper_case_words_dlg.h"
@@ -39,7 +39,9 @@ int main(int argc, char** argv) {
         {2, {"Статья 2. Основные понятия, используемые в настоящем", "Федеральном законе"}},
         {1, {"Глава 2. Права и обязанности граждан"}},
         {2, {"Статья 3. Право на обращение"}},
-        {3, {"1. Порядок подачи обращения в государственный орган", "или орган местного самоуправления"}},
+        {3,
+         {"1. Порядок подачи обращения в государственный орган",
+          "или орган местного самоуправления"}},
         {2, {"Статья 4. Сроки рассмотрения"}},
         {1, {"Приложение N 1. Форма заявления"}},
     });
@@ -54,9 +56,12 @@ int main(int argc, char** argv) {
     TocItems items;
     const std::pair<int, const char*> headings[] = {
         {0, "Глава 1. Общие положения"},
-        {1, "Статья 1. Сфера применения настоящего Федерального закона и порядок его вступления в силу"},
+        {1,
+         "Статья 1. Сфера применения настоящего Федерального закона и порядок его вступления в "
+         "силу"},
         {1, "Статья 2. Основные понятия"},
-        {2, "1. Порядок подачи обращения в государственный орган или орган местного самоуправления"},
+        {2,
+         "1. Порядок подачи обращения в государственный орган или орган местного самоуправления"},
         {0, "Глава 2. Права и обязанности граждан"},
         {1, "Статья 3. Право на обращение"},
     };
@@ -73,8 +78,10 @@ int main(int argc, char** argv) {
         TocPanelWidget panel;
         panel.resize(width, 480);
         panel.Fill(RebuildTocList(laidOut, CContentFilter{}), false);
-        panel.List().selectionModel()->select(panel.List().Model().index(1), QItemSelectionModel::Select);
-        panel.List().selectionModel()->select(panel.List().Model().index(3), QItemSelectionModel::Select);
+        panel.List().selectionModel()->select(panel.List().Model().index(1),
+                                              QItemSelectionModel::Select);
+        panel.List().selectionModel()->select(panel.List().Model().index(3),
+                                              QItemSelectionModel::Select);
         Save(panel, folder, QStringLiteral("toc_panel_%1").arg(width));
     }
 
@@ -83,10 +90,10 @@ int main(int argc, char** argv) {
     {
         QPainter painter(&icons);
         int x = 4;
-        for (PanelButton b : {PanelButton::Shallower, PanelButton::Deeper, PanelButton::Capitals,
-                              PanelButton::SentenceCase, PanelButton::Delete, PanelButton::Filter,
-                              PanelButton::Refresh, PanelButton::Undo, PanelButton::Redo,
-                              PanelButton::MarkAll}) {
+        for (PanelButton b :
+             {PanelButton::Shallower, PanelButton::Deeper, PanelButton::Capitals,
+              PanelButton::SentenceCase, PanelButton::Delete, PanelButton::Filter,
+              PanelButton::Refresh, PanelButton::Undo, PanelButton::Redo, PanelButton::MarkAll}) {
             painter.drawPixmap(x, 4, PanelIcon(b).pixmap(20, 20).scaled(80, 80));
             x += 88;
         }
@@ -100,7 +107,8 @@ int main(int argc, char** argv) {
 
     testing::ScriptedPrompter prompter;
     CUpperCaseWordsDict words;
-    for (const char* w : {"Газпром", "РЖД", "Минфин", "ЦБ"}) words.userWords.emplace_back(Utf8ToCp1251(w));
+    for (const char* w : {"Газпром", "РЖД", "Минфин", "ЦБ"})
+        words.userWords.emplace_back(Utf8ToCp1251(w));
     CUpperCaseWordsDlg wordsDlg(words, prompter);
     Save(wordsDlg, folder, "upper_case_words_dlg");
 

@@ -33,8 +33,8 @@ public:
         return choice;
     }
 
-    std::deque<bool> answers;                            // Yes / No, in order
-    std::deque<std::optional<ImportFileChoice>> files;   // nothing = Cancel
+    std::deque<bool> answers;                           // Yes / No, in order
+    std::deque<std::optional<ImportFileChoice>> files;  // nothing = Cancel
     std::vector<std::pair<std::string, MessageIcon>> errors;
     std::vector<std::pair<QString, std::optional<MessageIcon>>> questions;
     int beeps = 0;

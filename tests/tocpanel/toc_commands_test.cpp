@@ -58,10 +58,8 @@ TEST(ShiftLevels, MovesMarkedItemsWithTheirSubItems) {
 TEST(ShiftLevels, LaysOutFromTheFirstMarkedItemOnAndLeavesTheRest) {
     // Hand-made texts that the layout would change: the first block is before the mark
     // and keeps its odd indentation; every later one is laid out again.
-    const Command cmd{MakeDocument({{1, {"   Пункт 1"}},
-                                    {1, {"Пункт 2"}},
-                                    {2, {"Пункт    3"}},
-                                    {1, {"Пункт 4"}}})};
+    const Command cmd{MakeDocument(
+        {{1, {"   Пункт 1"}}, {1, {"Пункт 2"}}, {2, {"Пункт    3"}}, {1, {"Пункт 4"}}})};
     const TocCommandResult result = ShiftLevels(cmd.Input({1}), true, kWords);
     EXPECT_EQ(TextsOf(cmd.Apply(result)),
               (std::vector<std::string>{"*\n   Пункт 1", "**\n  Пункт 2", "***\n    Пункт 3",
@@ -94,8 +92,7 @@ TEST(ShiftLevels, HiddenLevelsAreNeitherShiftedNorRewritten) {
     filter.shown[1] = 0;
     const TocList shown = RebuildTocList(lines, filter);
     const TocCommandResult result = ShiftLevels({lines, shown, {0}, filter}, true, kWords);
-    EXPECT_EQ(StarsOf(ApplyReplacements(lines, result.replacements)),
-              (std::vector<int>{2, 2, 4}));
+    EXPECT_EQ(StarsOf(ApplyReplacements(lines, result.replacements)), (std::vector<int>{2, 2, 4}));
 }
 
 TEST(RevalidateMarks, KeepsMarksWhoseTextIsStillListed) {
@@ -142,10 +139,12 @@ TEST(ConvertTocCase, ConvertsTheMarkedItemsOnly) {
     const Command cmd{MakeDocument({{1, {"О РОССИЙСКОЙ ФЕДЕРАЦИИ"}},
                                     {1, {"общие положения"}},
                                     {2, {"Порядок работы", "  в РФ"}}})};
-    const Lines sentence = cmd.Apply(ConvertTocCase(cmd.Input({0}), TocCaseConversion::SentenceCase, kWords));
+    const Lines sentence =
+        cmd.Apply(ConvertTocCase(cmd.Input({0}), TocCaseConversion::SentenceCase, kWords));
     EXPECT_EQ(TextsOf(sentence)[0], "*\nО Российской Федерации");
     EXPECT_EQ(TextsOf(sentence)[1], "*\nобщие положения");
-    const Lines capitals = cmd.Apply(ConvertTocCase(cmd.Input({1, 2}), TocCaseConversion::Capitals, kWords));
+    const Lines capitals =
+        cmd.Apply(ConvertTocCase(cmd.Input({1, 2}), TocCaseConversion::Capitals, kWords));
     EXPECT_EQ(TextsOf(capitals),
               (std::vector<std::string>{"*\nО РОССИЙСКОЙ ФЕДЕРАЦИИ", "*\nОБЩИЕ ПОЛОЖЕНИЯ",
                                         "**\nПОРЯДОК РАБОТЫ\n  В РФ"}));
@@ -153,7 +152,8 @@ TEST(ConvertTocCase, ConvertsTheMarkedItemsOnly) {
 
 TEST(ConvertTocCase, EmptyTagKeepsItsMarkerLinesApart) {
     const Command cmd{MakeDocument({{0, {}}, {1, {"текст"}}})};
-    const TocCommandResult result = ConvertTocCase(cmd.Input({0, 1}), TocCaseConversion::Capitals, kWords);
+    const TocCommandResult result =
+        ConvertTocCase(cmd.Input({0, 1}), TocCaseConversion::Capitals, kWords);
     ASSERT_EQ(result.replacements.size(), 1u);
     const Lines lines = cmd.Apply(result);
     EXPECT_EQ(lines[1], MarkerLine(Marker::TocOpen));

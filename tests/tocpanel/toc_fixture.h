@@ -12,8 +12,8 @@
 namespace toc::testing {
 
 struct Block {
-    int stars;                       // 0: an empty tag
-    std::vector<std::string> text;   // UTF-8 text lines
+    int stars;                      // 0: an empty tag
+    std::vector<std::string> text;  // UTF-8 text lines
 };
 
 // One body line ("Текст N") behind every block, so that the blocks never touch.
@@ -38,7 +38,9 @@ inline Lines MakeLevels(const std::vector<int>& stars) {
     return MakeDocument(blocks);
 }
 
-inline TocList ListOf(const Lines& lines) { return RebuildTocList(lines, CContentFilter{}); }
+inline TocList ListOf(const Lines& lines) {
+    return RebuildTocList(lines, CContentFilter{});
+}
 
 // The number of asterisks of every listed block.
 inline std::vector<int> StarsOf(const Lines& lines) {

@@ -47,12 +47,13 @@ TEST(RebuildTocList, MarkerEdgeCases) {
 }
 
 TEST(RebuildTocList, FilterHidesLevelsAndKeepsDeeperThanEight) {
-    const Lines lines = MakeDocument(
-        {{1, {"A"}}, {3, {"B"}}, {2, {"C"}}, {3, {"D"}}, {9, {"E"}}, {0, {}}});
+    const Lines lines =
+        MakeDocument({{1, {"A"}}, {3, {"B"}}, {2, {"C"}}, {3, {"D"}}, {9, {"E"}}, {0, {}}});
     CContentFilter filter;
     filter.shown[2] = 0;
     std::vector<std::string> texts;
-    for (const TocListEntry& e : RebuildTocList(lines, filter)) texts.push_back(Cp1251ToUtf8(e.text));
+    for (const TocListEntry& e : RebuildTocList(lines, filter))
+        texts.push_back(Cp1251ToUtf8(e.text));
     // the empty tag counts as level 1; nine asterisks have no flag and always show
     EXPECT_EQ(texts, (std::vector<std::string>{"*\nA", "**\nC", "*********\nE", ""}));
     filter.shown = {0, 0, 0, 0, 0, 0, 0, 0};

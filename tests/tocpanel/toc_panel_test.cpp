@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "qt_fixture.h"
 #include "scripted_prompter.h"
 #include "toc_fixture.h"
-#include "uicommon/editor_text.h"
 #include "tocpanel/editor_commands.h"
 #include "tocpanel/filter_dlg.h"
 #include "tocpanel/multi_list_box.h"
@@ -17,16 +17,6 @@
 
 using namespace toc;
 using namespace toc::testing;
-
-namespace {
-
-QString TextOf(const Lines& lines) {
-    QString text;
-    for (const std::string& line : lines) text += ui::ToEditorText(line) + '\n';
-    return text;
-}
-
-}  // namespace
 
 // An editor and a panel side by side, as the main window holds them.
 class TocPanelTest : public QObject {
@@ -41,7 +31,7 @@ private:
     std::unique_ptr<TocPanelContext> context;
 
     void Open(const Lines& lines) {
-        editor->setPlainText(TextOf(lines));
+        editor->setPlainText(EditorTextOf(lines));
         editor->document()->clearUndoRedoStacks();
         RefreshToc(*context, false);
     }
@@ -149,21 +139,11 @@ private slots:
     void filterResetListsNothingAndLeavesTheText() {
         const Lines lines = MakeLevels({1, 2, 3, 2, 1});
         Open(lines);
-        QTimer::singleShot(0, [] {
-            auto* dialog = qobject_cast<CFilterDlg*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            dialog->SetAll(0);
-            dialog->accept();
-        });
+        AnswerModal<CFilterDlg>([](CFilterDlg& d) { d.SetAll(0); }, QStringLiteral("OK"));
         Press(PanelButton::Filter);
         QCOMPARE(panel->ItemCounterText(), QStringLiteral("Пунктов оглавления: 0"));
         QCOMPARE(Text(), lines);
-        QTimer::singleShot(0, [] {
-            auto* dialog = qobject_cast<CFilterDlg*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            dialog->KeepOnly(1);
-            dialog->accept();
-        });
+        AnswerModal<CFilterDlg>([](CFilterDlg& d) { d.KeepOnly(1); }, QStringLiteral("OK"));
         Press(PanelButton::Filter);
         QCOMPARE(panel->ItemCounterText(), QStringLiteral("Пунктов оглавления: 2"));
     }

@@ -3,11 +3,12 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
 
+#include "qt_fixture.h"
 #include "store/clock.h"
 #include "toc_fixture.h"
 #include "tocpanel/filter_dlg.h"
@@ -59,8 +60,7 @@ private slots:
         const toc::Lines before = Text();
         Mark({4, 6});  // "Глава 2" and one of its articles
         Panel().Button(toc::PanelButton::Deeper).click();
-        QCOMPARE(toc::testing::StarsOf(Text()),
-                 (std::vector<int>{1, 2, 2, 2, 2, 3, 3, 3, 1, 2}));
+        QCOMPARE(toc::testing::StarsOf(Text()), (std::vector<int>{1, 2, 2, 2, 2, 3, 3, 3, 1, 2}));
         QCOMPARE(toc::CountLevelMarks(frame->View()->tocList[5].text), 2);
         QCOMPARE(Panel().MarkCounterText(), QStringLiteral("Помечено: 0"));
         frame->View()->Editor()->undo();
@@ -78,12 +78,8 @@ private slots:
 
     void filterNarrowsThePanelOnly() {
         const toc::Lines before = Text();
-        QTimer::singleShot(0, [] {
-            auto* dialog = qobject_cast<toc::CFilterDlg*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            dialog->KeepOnly(0);
-            dialog->accept();
-        });
+        toc::testing::AnswerModal<toc::CFilterDlg>([](toc::CFilterDlg& d) { d.KeepOnly(0); },
+                                                   QStringLiteral("OK"));
         Panel().Button(toc::PanelButton::Filter).click();
         QCOMPARE(Panel().ItemCounterText(), QStringLiteral("Пунктов оглавления: 3"));
         QCOMPARE(frame->Doc()->filter.shown[1], 0);
