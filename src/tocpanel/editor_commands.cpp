@@ -1,6 +1,8 @@
 #include "tocpanel/editor_commands.h"
 
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -97,6 +99,8 @@ void InsertTocTagAtSelection(QPlainTextEdit& editor) {
 }
 
 void DeleteTocItemsInEditorSelection(QPlainTextEdit& editor) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     const QTextCursor selection = editor.textCursor();
     const QTextDocument& document = *editor.document();
     const int first = document.findBlock(selection.selectionStart()).blockNumber();
