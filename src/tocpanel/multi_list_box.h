@@ -20,6 +20,7 @@ public:
     void Fill(const TocList& entries, bool keepPosition);
 
     std::vector<int> GetMarkedIndices() const;  // ascending
+    int count() const { return model_.rowCount(); }
     int MarkedCount() const;
     void MarkAll();
     // Marks the caret row alone and asks for a jump to it; nothing without a caret row.

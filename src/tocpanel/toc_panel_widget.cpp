@@ -68,13 +68,6 @@ std::vector<int> TocPanelWidget::GetMarkedIndices() const {
     return list_->GetMarkedIndices();
 }
 
-QString TocPanelWidget::ItemCounterText() const {
-    return itemCounter_->text();
-}
-QString TocPanelWidget::MarkCounterText() const {
-    return markCounter_->text();
-}
-
 void TocPanelWidget::ShowMarkCount(int count) {
     markCounter_->setText(QStringLiteral("Помечено: %1").arg(count));
 }

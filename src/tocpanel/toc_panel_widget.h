@@ -26,8 +26,8 @@ public:
 
     CMultiListBox& List() { return *list_; }
     QToolButton& Button(PanelButton id);
-    QString ItemCounterText() const;
-    QString MarkCounterText() const;
+    QLabel* ItemCounter() const { return itemCounter_; }
+    QLabel* MarkCounter() const { return markCounter_; }
 
 signals:
     void buttonClicked(PanelButton id);

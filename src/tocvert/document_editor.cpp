@@ -4,8 +4,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QTextBlock>
+#include <QPlainTextDocumentLayout>
 
+#include "tocvert/toc_list.h"
 #include "uicommon/editor_text.h"
 
 namespace tocvert {
@@ -42,24 +43,22 @@ void DocumentEditor::SetLines(const toc::Lines& lines) {
             joined += '\n';
         joined += lines[i];
     }
-    setPlainText(ui::ToEditorText(joined));
+    // A new document filled before the editor sees it is laid out once, with no undo record
+    // of the whole text: much faster for large documents than replacing the text in place.
+    auto* fresh = new QTextDocument(this);
+    fresh->setDocumentLayout(new QPlainTextDocumentLayout(fresh));
+    fresh->setDefaultFont(font());
+    fresh->setUndoRedoEnabled(false);
+    fresh->setPlainText(ui::ToEditorText(joined));
+    fresh->setUndoRedoEnabled(true);
+    setDocument(fresh);  // deletes the previous document, a child of the editor
     moveCursor(QTextCursor::Start);
 }
 
 toc::Lines DocumentEditor::Lines() const {
     // The editor holds only characters with a byte of their own (see Storable).
-    toc::Lines lines;
-    const QTextDocument* doc = document();
-    lines.reserve(static_cast<std::size_t>(doc->blockCount()));
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        std::string line = ui::FromEditorText(b.text()).text;
-        while (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-    }
-    // The piece after the last line feed counts only when it is not empty.
-    if (!lines.empty() && lines.back().empty())
-        lines.pop_back();
-    return lines;
+    // The raw text keeps no-break spaces (code page 866 has one); blocks end in U+2029.
+    return SplitEditorText(ui::FromEditorText(document()->toRawText()).text);
 }
 
 void DocumentEditor::ClearUndo() {
@@ -75,7 +74,10 @@ bool DocumentEditor::event(QEvent* e) {
 }
 
 QString DocumentEditor::Storable(const QString& text) {
-    const ui::DocumentText stored = ui::FromEditorText(text);
+    // Line ends of other systems are line ends here, not carriage-return glyphs.
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    const ui::DocumentText stored = ui::FromEditorText(lines);
     if (stored.replaced == 0)
         return text;
     emit replacementsMade(stored.replaced);

@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -25,6 +26,7 @@
 #include "tocvert/document_editor.h"
 #include "tocvert/toc_bar.h"
 #include "tocvert/tocvert_doc.h"
+#include "uicommon/keyboard_locks.h"
 #include "uicommon/prompter.h"
 #include "uicommon/window_placement.h"
 
@@ -280,6 +282,29 @@ void CMainFrame::BuildStatusBar() {
     caretPane_ = new QLabel(bar);
     caretPane_->setFixedWidth(170);
     bar->addPermanentWidget(caretPane_);
+    // The lock keys, as the platform tells them; each pane shows its name while it is on.
+    const QStringList names = {QStringLiteral("CAP"), QStringLiteral("NUM"),
+                               QStringLiteral("SCRL")};
+    std::vector<QLabel*> panes;
+    for (const QString& name : names) {
+        auto* pane = new QLabel(bar);
+        pane->setFixedWidth(pane->fontMetrics().horizontalAdvance(name) + 12);
+        pane->setAlignment(Qt::AlignCenter);
+        bar->addPermanentWidget(pane);
+        panes.push_back(pane);
+    }
+    if (!ui::CurrentKeyboardLocks().known) {
+        for (QLabel* pane : panes) pane->hide();
+        return;
+    }
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [panes, names] {
+        const ui::KeyboardLocks locks = ui::CurrentKeyboardLocks();
+        const bool on[] = {locks.caps, locks.num, locks.scroll};
+        for (std::size_t i = 0; i < panes.size(); ++i)
+            panes[i]->setText(on[i] ? names[static_cast<int>(i)] : QString());
+    });
+    timer->start(300);
 }
 
 void CMainFrame::RestorePlacementAndShow() {

@@ -2,6 +2,7 @@
 // The TOC panel: a dock titled "Оглавление" holding the panel's buttons, counters and list.
 #include <QDockWidget>
 
+#include "tocpanel/multi_list_box.h"
 #include "tocpanel/toc_panel_widget.h"
 #include "tocvert/toc_list.h"
 
@@ -17,6 +18,9 @@ public:
     std::vector<int> GetMarkedIndices() const;
 
     toc::TocPanelWidget* Panel() const { return panel_; }
+    toc::CMultiListBox* List() const { return &panel_->List(); }
+    QLabel* ItemCounter() const { return panel_->ItemCounter(); }
+    QLabel* MarkCounter() const { return panel_->MarkCounter(); }
 
 signals:
     // The operator asked to see entry index in the text.

@@ -89,6 +89,7 @@ void CTocvertView::SetEditorLines(const toc::Lines& lines) {
     settingText_ = false;
     // Putting text into the editor is a change of its text, as typing is.
     TextChanged();
+    ShowCaretPosition();
 }
 
 toc::Lines CTocvertView::GetEditorLines() const {
@@ -177,6 +178,7 @@ bool CTocvertView::OpenDocument(const std::string& path) {
         modified = false;
         UpdateTitle();
         busy = false;
+        ui::CommandTable::RefreshAll();
         return false;
     }
     toc::Lines lines = document.body;
@@ -184,6 +186,7 @@ bool CTocvertView::OpenDocument(const std::string& path) {
     SetEditorLines(lines);
     UpdateTitle();
     busy = false;
+    ui::CommandTable::RefreshAll();
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -68,7 +69,7 @@ private slots:
     void nothingMarkedIsAnError() {
         const Lines lines = MakeLevels({1, 2});
         Open(lines);
-        QCOMPARE(panel->ItemCounterText(), QStringLiteral("Пунктов оглавления: 2"));
+        QCOMPARE(panel->ItemCounter()->text(), QStringLiteral("Пунктов оглавления: 2"));
         for (PanelButton b : {PanelButton::Deeper, PanelButton::Shallower, PanelButton::Delete,
                               PanelButton::Capitals, PanelButton::SentenceCase})
             Press(b);
@@ -82,14 +83,14 @@ private slots:
         const Lines lines = MakeLevels({1, 2, 3, 2, 1});
         Open(lines);
         Mark({0, 2});
-        QCOMPARE(panel->MarkCounterText(), QStringLiteral("Помечено: 2"));
+        QCOMPARE(panel->MarkCounter()->text(), QStringLiteral("Помечено: 2"));
         Press(PanelButton::Delete);
         QCOMPARE(StarsOf(Text()), (std::vector<int>{2, 2, 1}));
-        QCOMPARE(panel->ItemCounterText(), QStringLiteral("Пунктов оглавления: 3"));
-        QCOMPARE(panel->MarkCounterText(), QStringLiteral("Помечено: 0"));
+        QCOMPARE(panel->ItemCounter()->text(), QStringLiteral("Пунктов оглавления: 3"));
+        QCOMPARE(panel->MarkCounter()->text(), QStringLiteral("Помечено: 0"));
         Press(PanelButton::Undo);
         QCOMPARE(Text(), lines);
-        QCOMPARE(panel->ItemCounterText(), QStringLiteral("Пунктов оглавления: 5"));
+        QCOMPARE(panel->ItemCounter()->text(), QStringLiteral("Пунктов оглавления: 5"));
         Press(PanelButton::Undo);
         QCOMPARE(prompter.beeps, 1);
         Press(PanelButton::Redo);
@@ -126,7 +127,7 @@ private slots:
     void markAllAndCaseFromThePanel() {
         Open(MakeDocument({{1, {"общие положения"}}, {2, {"О РОССИЙСКОЙ ФЕДЕРАЦИИ"}}}));
         Press(PanelButton::MarkAll);
-        QCOMPARE(panel->MarkCounterText(), QStringLiteral("Помечено: 2"));
+        QCOMPARE(panel->MarkCounter()->text(), QStringLiteral("Помечено: 2"));
         Press(PanelButton::Capitals);
         QCOMPARE(TextsOf(Text()),
                  (std::vector<std::string>{"*\nОБЩИЕ ПОЛОЖЕНИЯ", "**\nО РОССИЙСКОЙ ФЕДЕРАЦИИ"}));
@@ -141,11 +142,11 @@ private slots:
         Open(lines);
         AnswerModal<CFilterDlg>([](CFilterDlg& d) { d.SetAll(0); }, QStringLiteral("OK"));
         Press(PanelButton::Filter);
-        QCOMPARE(panel->ItemCounterText(), QStringLiteral("Пунктов оглавления: 0"));
+        QCOMPARE(panel->ItemCounter()->text(), QStringLiteral("Пунктов оглавления: 0"));
         QCOMPARE(Text(), lines);
         AnswerModal<CFilterDlg>([](CFilterDlg& d) { d.KeepOnly(1); }, QStringLiteral("OK"));
         Press(PanelButton::Filter);
-        QCOMPARE(panel->ItemCounterText(), QStringLiteral("Пунктов оглавления: 2"));
+        QCOMPARE(panel->ItemCounter()->text(), QStringLiteral("Пунктов оглавления: 2"));
     }
 
     void jumpPutsTheBlockAtTheTopOfTheEditor() {
@@ -162,7 +163,7 @@ private slots:
         QCOMPARE(editor->cursorForPosition(QPoint(2, 2)).blockNumber(), tocList[20].firstLine);
         QCOMPARE(editor->textCursor().position(), caret);
         QCOMPARE(panel->GetMarkedIndices(), (std::vector<int>{20}));
-        QCOMPARE(panel->MarkCounterText(), QStringLiteral("Помечено: 1"));
+        QCOMPARE(panel->MarkCounter()->text(), QStringLiteral("Помечено: 1"));
     }
 };
 

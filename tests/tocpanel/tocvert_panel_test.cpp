@@ -1,5 +1,6 @@
 // The panel and the TOC commands inside Tocvert's main window, on a converted sample.
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -62,7 +63,7 @@ private slots:
         Panel().Button(toc::PanelButton::Deeper).click();
         QCOMPARE(toc::testing::StarsOf(Text()), (std::vector<int>{1, 2, 2, 2, 2, 3, 3, 3, 1, 2}));
         QCOMPARE(toc::CountLevelMarks(frame->View()->tocList[5].text), 2);
-        QCOMPARE(Panel().MarkCounterText(), QStringLiteral("Помечено: 0"));
+        QCOMPARE(Panel().MarkCounter()->text(), QStringLiteral("Помечено: 0"));
         frame->View()->Editor()->undo();
         QCOMPARE(Text(), before);
         frame->View()->Editor()->redo();
@@ -81,7 +82,7 @@ private slots:
         toc::testing::AnswerModal<toc::CFilterDlg>([](toc::CFilterDlg& d) { d.KeepOnly(0); },
                                                    QStringLiteral("OK"));
         Panel().Button(toc::PanelButton::Filter).click();
-        QCOMPARE(Panel().ItemCounterText(), QStringLiteral("Пунктов оглавления: 3"));
+        QCOMPARE(Panel().ItemCounter()->text(), QStringLiteral("Пунктов оглавления: 3"));
         QCOMPARE(frame->Doc()->filter.shown[1], 0);
         QCOMPARE(Text(), before);
     }
