@@ -16,6 +16,12 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "tocpanel/doc_dict_dlg.h"
+#include "tocpanel/editor_commands.h"
+#include "tocpanel/panel_prompter.h"
+#include "tocpanel/toc_panel_actions.h"
+#include "tocpanel/toc_panel_widget.h"
+#include "tocpanel/upper_case_words_dlg.h"
 #include "tocvert/command_ids.h"
 #include "tocvert/document_editor.h"
 #include "tocvert/toc_bar.h"
@@ -51,6 +57,7 @@ CMainFrame::CMainFrame(const toc::Clock& clock, const std::string& programFolder
     view_ = new CTocvertView(*doc_, *this, clock, programFolder, this);
     setCentralWidget(view_);
     connect(tocBar_, &CTocBar::jumpRequested, view_, &CTocvertView::ScrollToTocEntry);
+    connect(tocBar_, &CTocBar::buttonClicked, this, &CMainFrame::RunPanelButton);
     commands_ = new ui::CommandTable(this);
     BuildCommands();
     BuildMenus();
@@ -75,6 +82,7 @@ void CMainFrame::BuildCommands() {
     CTocvertView* v = view_;
     DocumentEditor* e = v->Editor();
     auto idle = [v] { return !v->busy; };
+    auto selected = [e] { return e->textCursor().hasSelection(); };
     commands_->Add({
         CommandRow(kFileNew, "Создать")
             .Keys({Key("Ctrl+N")})
@@ -172,18 +180,24 @@ void CMainFrame::BuildCommands() {
         CommandRow(kViewStatusBar, "&Строка состояния", "Вывод и скрытие строки состояния")
             .Does([this] { statusBar()->setVisible(!statusBar()->isVisible()); })
             .Checked([this] { return statusBar()->isVisible(); }),
-        // The commands on TOC items and the dictionaries' dialogs get their handlers with
-        // the panel's commands; until then they stay disabled.
         CommandRow(kInsertTocTag, "&Вставить тег оглавления",
                    "Вставка тега оглавления в текст документа\nВставить тег оглавления")
+            .Does([e] { toc::InsertTocTagAtSelection(*e); })
             .Icon(Icon("toc_tag")),
         CommandRow(kUpperCase, "В &верхний регистр",
                    "Перевод букв в выделеном блоке текста в верхний регистр\nВ верхний регистр")
+            .Does([e] { toc::ConvertSelectionCase(*e, toc::SelectionCase::Upper); })
+            .When(selected)
             .Icon(Icon("upper_case")),
         CommandRow(kLowerCase, "В &нижний регистр",
                    "Перевод букв в выделеном блоке текста в нижний регистр\nВ нижний регистр")
+            .Does([e] { toc::ConvertSelectionCase(*e, toc::SelectionCase::Lower); })
+            .When(selected)
             .Icon(Icon("lower_case")),
-        CommandRow(kDeleteTocItems, "&Удалить пункты оглавления").Icon(Icon("delete_items")),
+        CommandRow(kDeleteTocItems, "&Удалить пункты оглавления")
+            .Does([e] { toc::DeleteTocItemsInEditorSelection(*e); })
+            .When(selected)
+            .Icon(Icon("delete_items")),
         CommandRow(kMakeBak, "&Создавать .bak файлы при сохранении",
                    "Создавать резервные .bak файлы при сохранении текущих документов\n"
                    "Создавать .bak файлы")
@@ -197,9 +211,17 @@ void CMainFrame::BuildCommands() {
             .Checked([v] { return v->options.autoSave; })
             .Icon(Icon("autosave")),
         CommandRow(kDocumentKindsDictionary, "Словарь видов &документов",
-                   "Открытие словаря видов документов"),
+                   "Открытие словаря видов документов")
+            .Does([this] {
+                toc::UiPanelPrompter prompter(this);
+                toc::EditDocumentKinds(doc_->kinds, prompter, this);
+            }),
         CommandRow(kUpperWordsDictionary, "Словарь слов с &заглавными буквами",
                    "Открытие словаря со словари с заглавными буквами\nОткрыть словарь")
+            .Does([this] {
+                toc::UiPanelPrompter prompter(this);
+                toc::EditUpperCaseWords(doc_->upperWords, prompter, this);
+            })
             .Icon(Icon("dictionary")),
         CommandRow(kOptions, "&Параметры", "Настроить параметры программы\nПараметры")
             .Does([v] { v->ShowOptions(); })
@@ -302,6 +324,18 @@ void CMainFrame::ShowCaretText(const QString& text) {
 }
 void CMainFrame::ShowStatusMessage(const QString& text) {
     statusBar()->showMessage(text, 10000);
+}
+
+void CMainFrame::RunPanelButton(toc::PanelButton button) {
+    toc::UiPanelPrompter prompter(this);
+    toc::TocPanelContext context{*view_->Editor(),
+                                 *tocBar_->Panel(),
+                                 view_->tocList,
+                                 doc_->filter,
+                                 doc_->upperWords,
+                                 prompter,
+                                 [this](bool keep) { view_->RefreshToc(keep); }};
+    toc::RunPanelButton(context, button);
 }
 
 void CMainFrame::FillTocPanel(const TocList& list, bool keepPosition, bool show) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "store/clock.h"
+#include "tocpanel/panel_icons.h"
 #include "tocvert/tocvert_view.h"
 #include "uicommon/command_table.h"
 
@@ -54,6 +55,7 @@ private:
     void RestoreBarState();
     void ShowAbout();
     void ShowHelp();
+    void RunPanelButton(toc::PanelButton button);
 
     CTocvertDoc* doc_;
     CTocvertView* view_;

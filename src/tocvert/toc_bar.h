@@ -1,11 +1,10 @@
 #pragma once
-// The TOC panel: a dock with the list of TOC blocks in the editor text and two counters.
+// The TOC panel: a dock titled "Оглавление" holding the panel's buttons, counters and list.
 #include <QDockWidget>
 
+#include "tocpanel/multi_list_box.h"
+#include "tocpanel/toc_panel_widget.h"
 #include "tocvert/toc_list.h"
-
-class QLabel;
-class QListWidget;
 
 namespace tocvert {
 
@@ -18,20 +17,18 @@ public:
     void Fill(const TocList& list, bool keepPosition);
     std::vector<int> GetMarkedIndices() const;
 
-    QListWidget* List() const { return list_; }
-    QLabel* ItemCounter() const { return itemCounter_; }
-    QLabel* MarkCounter() const { return markCounter_; }
+    toc::TocPanelWidget* Panel() const { return panel_; }
+    toc::CMultiListBox* List() const { return &panel_->List(); }
+    QLabel* ItemCounter() const { return panel_->ItemCounter(); }
+    QLabel* MarkCounter() const { return panel_->MarkCounter(); }
 
 signals:
     // The operator asked to see entry index in the text.
     void jumpRequested(int index);
+    void buttonClicked(toc::PanelButton button);
 
 private:
-    void UpdateMarkCounter();
-
-    QListWidget* list_;
-    QLabel* itemCounter_;
-    QLabel* markCounter_;
+    toc::TocPanelWidget* panel_;
 };
 
 }  // namespace tocvert

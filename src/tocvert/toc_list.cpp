@@ -1,7 +1,5 @@
 #include "tocvert/toc_list.h"
 
-#include "store/marker_line.h"
-
 namespace tocvert {
 namespace {
 
@@ -11,41 +9,6 @@ std::string_view WithoutTrailingCr(std::string_view line) {
 }
 
 }  // namespace
-
-int CountLevelMarks(std::string_view text) {
-    const std::size_t stars = text.find_first_not_of('*');
-    const std::size_t count = stars == std::string_view::npos ? text.size() : stars;
-    return count == 0 ? 0 : static_cast<int>(count) - 1;
-}
-
-TocList RebuildTocList(const toc::Lines& lines, const LevelShown& shown) {
-    TocList list;
-    bool open = false;
-    std::string text;
-    std::int32_t start = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = WithoutTrailingCr(lines[i]);
-        if (open && toc::IsMarker(line, toc::Marker::TocClose)) {
-            open = false;
-            if (!shown || shown(CountLevelMarks(text)))
-                list.push_back({start, static_cast<std::int32_t>(i), std::move(text)});
-            text.clear();
-            continue;
-        }
-        if (toc::IsMarker(line, toc::Marker::TocOpen)) {
-            open = true;
-            text.clear();
-            start = static_cast<std::int32_t>(i);
-            continue;
-        }
-        if (!open)
-            continue;
-        if (!text.empty())
-            text += '\n';
-        text += line;
-    }
-    return list;
-}
 
 toc::Lines SplitEditorText(std::string_view text) {
     toc::Lines lines;

@@ -6,6 +6,7 @@
 #include "engine/document_kind_dictionary.h"
 #include "engine/upper_case_words_dict.h"
 #include "store/lines.h"
+#include "tocpanel/content_filter.h"
 #include "tocvert/toc_list.h"
 
 namespace tocvert {
@@ -19,8 +20,10 @@ public:
     // Window events are handled between the engine's passes.
     void RunTocConversion(toc::Lines& lines);
 
-    // The level filter's question for the TOC list (every level until the filter exists).
-    LevelShown levelShown;
+    // Which levels the TOC panel lists; for the run of the program only.
+    toc::CContentFilter filter;
+    // The level filter's question for the TOC list.
+    LevelShown levelShown = [this](int level) { return filter.Shows(level); };
 
     toc::CUpperCaseWordsDict upperWords;
     toc::DocumentKindDictionary kinds;

@@ -1,0 +1,60 @@
+#pragma once
+// The commands on TOC items and TOC tags, as plain functions over the editor lines. Each
+// returns the replacements the editor applies as one undo step, and what to tell the user.
+#include <string>
+#include <vector>
+
+#include "engine/engine_host.h"
+#include "engine/upper_case_words_dict.h"
+#include "store/lines.h"
+#include "tocpanel/content_filter.h"
+#include "tocpanel/line_replacement.h"
+#include "tocpanel/toc_panel_entry.h"
+
+namespace toc {
+
+// What the view does once the replacements are applied.
+enum class AfterCommand {
+    RefreshPanel,  // rebuild the list and refill the panel, keeping its position
+    RebuildList,   // rebuild the list only: the panel keeps its marks (a failed level command)
+    Nothing,       // the panel is left as it is (commands on the text alone)
+};
+
+struct TocCommandResult {
+    LineReplacements replacements;
+    std::string error;  // UTF-8; shown with the error icon when not empty
+    AfterCommand after = AfterCommand::RefreshPanel;
+};
+
+// The state a command on marked items starts from.
+struct MarkedItemsInput {
+    const Lines& lines;       // the editor text now
+    const TocList& shown;     // the list as it was filled into the panel
+    std::vector<int> marked;  // indices into shown
+    const CContentFilter& filter;
+};
+
+// Keeps a marked index whose old text is still listed somewhere (it is not renumbered) and
+// that still points into the new list; drops the others. Returns the kept ones ascending.
+std::vector<int> RevalidateMarks(const TocList& oldList, const TocList& newList,
+                                 std::vector<int> marked);
+
+// One level deeper or shallower, each marked item with its sub-items.
+TocCommandResult ShiftLevels(const MarkedItemsInput& in, bool deeper,
+                             const CUpperCaseWordsDict& words, EngineHost* host = nullptr);
+
+// Deletes the marked blocks with their marker lines.
+TocCommandResult DeleteTocBlocks(const MarkedItemsInput& in);
+
+enum class TocCaseConversion { SentenceCase, Capitals };
+TocCommandResult ConvertTocCase(const MarkedItemsInput& in, TocCaseConversion conversion,
+                                const CUpperCaseWordsDict& words);
+
+// Deletes the lines inside the TOC blocks of the lines first..endLine - 1 and keeps their
+// marker lines as empty tags. endLine is the line of the selection end, not examined.
+TocCommandResult DeleteTocItemsInSelection(const Lines& lines, int firstLine, int endLine);
+
+// An empty "ОГЛ" / "КОН" pair in front of the line.
+TocCommandResult InsertTocTag(int line);
+
+}  // namespace toc

@@ -1,0 +1,118 @@
+#include "tocpanel/toc_panel_actions.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include "tocpanel/editor_commands.h"
+#include "tocpanel/filter_dlg.h"
+#include "tocpanel/multi_list_box.h"
+#include "tocpanel/toc_commands.h"
+#include "tocpanel/toc_panel_widget.h"
+
+namespace toc {
+namespace {
+
+using MarkedCommand = TocCommandResult (*)(TocPanelContext&, const MarkedItemsInput&);
+
+TocCommandResult Shallower(TocPanelContext& c, const MarkedItemsInput& in) {
+    return ShiftLevels(in, false, c.words);
+}
+TocCommandResult Deeper(TocPanelContext& c, const MarkedItemsInput& in) {
+    return ShiftLevels(in, true, c.words);
+}
+TocCommandResult Capitals(TocPanelContext& c, const MarkedItemsInput& in) {
+    return ConvertTocCase(in, TocCaseConversion::Capitals, c.words);
+}
+TocCommandResult SentenceCase(TocPanelContext& c, const MarkedItemsInput& in) {
+    return ConvertTocCase(in, TocCaseConversion::SentenceCase, c.words);
+}
+TocCommandResult Delete(TocPanelContext&, const MarkedItemsInput& in) {
+    return DeleteTocBlocks(in);
+}
+
+void RunOnMarked(TocPanelContext& c, MarkedCommand command) {
+    std::vector<int> marked = c.panel.GetMarkedIndices();
+    if (marked.empty()) {
+        c.prompter.ShowError("Пункты  оглавления не выбраны!", MessageIcon::Error);
+        return;
+    }
+    const Lines lines = EditorLines(*c.editor.document());
+    const TocCommandResult result =
+        command(c, MarkedItemsInput{lines, c.tocList, std::move(marked), c.filter});
+    ApplyLineReplacements(c.editor, result.replacements);
+    if (!result.error.empty())
+        c.prompter.ShowError(result.error, MessageIcon::Error);
+    switch (result.after) {
+        case AfterCommand::RefreshPanel:
+            RefreshToc(c, true);
+            break;
+        case AfterCommand::RebuildList:
+            c.tocList = RebuildTocList(EditorLines(*c.editor.document()), c.filter);
+            break;
+        case AfterCommand::Nothing:
+            break;
+    }
+}
+
+void UndoOrRedo(TocPanelContext& c, bool undo) {
+    QTextDocument& document = *c.editor.document();
+    if (undo ? !document.isUndoAvailable() : !document.isRedoAvailable()) {
+        c.prompter.Beep();
+        return;
+    }
+    undo ? c.editor.undo() : c.editor.redo();
+    QTextCursor cursor = c.editor.textCursor();
+    cursor.setPosition(cursor.selectionStart());
+    c.editor.setTextCursor(cursor);
+    RefreshToc(c, true);
+}
+
+void ChooseLevels(TocPanelContext& c) {
+    if (EditFilter(c.filter, &c.panel))
+        RefreshToc(c, false);
+}
+
+struct ButtonAction {
+    PanelButton button;
+    void (*run)(TocPanelContext&);
+};
+
+const ButtonAction kActions[] = {
+    {PanelButton::Shallower, [](TocPanelContext& c) { RunOnMarked(c, Shallower); }},
+    {PanelButton::Deeper, [](TocPanelContext& c) { RunOnMarked(c, Deeper); }},
+    {PanelButton::Capitals, [](TocPanelContext& c) { RunOnMarked(c, Capitals); }},
+    {PanelButton::SentenceCase, [](TocPanelContext& c) { RunOnMarked(c, SentenceCase); }},
+    {PanelButton::Delete, [](TocPanelContext& c) { RunOnMarked(c, Delete); }},
+    {PanelButton::Filter, ChooseLevels},
+    {PanelButton::Refresh, [](TocPanelContext& c) { RefreshToc(c, true); }},
+    {PanelButton::Undo, [](TocPanelContext& c) { UndoOrRedo(c, true); }},
+    {PanelButton::Redo, [](TocPanelContext& c) { UndoOrRedo(c, false); }},
+    {PanelButton::MarkAll, [](TocPanelContext& c) { c.panel.List().MarkAll(); }},
+};
+
+}  // namespace
+
+void RefreshToc(TocPanelContext& c, bool keepPosition) {
+    if (c.refresh)
+        return c.refresh(keepPosition);
+    c.tocList = RebuildTocList(EditorLines(*c.editor.document()), c.filter);
+    c.panel.Fill(c.tocList, keepPosition);
+}
+
+void ScrollToTocEntry(QPlainTextEdit& editor, const TocList& tocList, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= tocList.size())
+        return;
+    const QTextBlock block =
+        editor.document()->findBlockByNumber(tocList[static_cast<std::size_t>(index)].firstLine);
+    if (block.isValid())
+        editor.verticalScrollBar()->setValue(block.firstLineNumber());
+}
+
+void RunPanelButton(TocPanelContext& context, PanelButton button) {
+    for (const ButtonAction& action : kActions)
+        if (action.button == button)
+            return action.run(context);
+}
+
+}  // namespace toc

@@ -1,0 +1,49 @@
+#include "tocpanel/toc_panel_entry.h"
+
+#include "store/marker_line.h"
+#include "tocpanel/content_filter.h"
+
+namespace toc {
+
+int CountLevelMarks(std::string_view text) {
+    const std::size_t stars = text.find_first_not_of('*');
+    const std::size_t count = stars == std::string_view::npos ? text.size() : stars;
+    return count == 0 ? 0 : static_cast<int>(count) - 1;
+}
+
+TocList RebuildTocList(const Lines& lines, const CContentFilter& filter) {
+    return RebuildTocList(lines, [&filter](int level) { return filter.Shows(level); });
+}
+
+TocList RebuildTocList(const Lines& lines, const LevelShown& shown) {
+    TocList list;
+    bool open = false;
+    std::string collected;
+    std::int32_t start = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view line = lines[i];
+        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const auto index = static_cast<std::int32_t>(i);
+        if (open && IsMarker(line, Marker::TocClose)) {
+            open = false;
+            if (!shown || shown(CountLevelMarks(collected)))
+                list.push_back({start, index, std::move(collected)});
+            collected.clear();
+            continue;
+        }
+        if (IsMarker(line, Marker::TocOpen)) {
+            open = true;
+            collected.clear();
+            start = index;
+            continue;
+        }
+        if (!open)
+            continue;
+        if (!collected.empty())
+            collected += '\n';
+        collected += line;
+    }
+    return list;
+}
+
+}  // namespace toc

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "engine/upper_case_words_dict.h"
+#include "toc_fixture.h"
+#include "tocpanel/toc_commands.h"
+
+namespace toc {
+namespace {
+
+using testing::ListOf;
+using testing::MakeDocument;
+using testing::MakeLevels;
+using testing::StarsOf;
+using testing::TextsOf;
+
+const CContentFilter kAllLevels;
+const CUpperCaseWordsDict kWords;
+
+// Runs a command on marked items with the panel showing the list of the same lines.
+struct Command {
+    Lines lines;
+    TocList shown = ListOf(lines);
+
+    MarkedItemsInput Input(std::vector<int> marked) const {
+        return {lines, shown, std::move(marked), kAllLevels};
+    }
+    Lines Apply(const TocCommandResult& result) const {
+        return ApplyReplacements(lines, result.replacements);
+    }
+};
+
+TEST(ShiftLevels, MovesMarkedItemsWithTheirSubItems) {
+    struct Case {
+        const char* name;
+        std::vector<int> stars;
+        std::vector<int> marked;
+        bool deeper;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"deeper from item 2", {1, 2, 3, 2, 1}, {1}, true, {1, 3, 4, 2, 1}},
+        {"a marked sub-item moves once", {1, 2, 3, 2, 1}, {1, 2}, true, {1, 3, 4, 2, 1}},
+        {"marks in any order", {1, 2, 3, 2, 1}, {3, 1}, true, {1, 3, 4, 3, 1}},
+        {"shallower at level 1", {1, 2, 3, 2, 1}, {0}, false, {1, 1, 2, 1, 1}},
+        {"last item alone", {1, 2, 3, 2, 1}, {4}, true, {1, 2, 3, 2, 2}},
+        {"never past eight asterisks", {7, 8, 8}, {0}, true, {8, 8, 8}},
+        {"nine asterisks come down", {9}, {0}, false, {8}},
+    };
+    for (const Case& c : cases) {
+        const Command cmd{MakeLevels(c.stars)};
+        const TocCommandResult result = ShiftLevels(cmd.Input(c.marked), c.deeper, kWords);
+        EXPECT_EQ(result.error, "") << c.name;
+        EXPECT_EQ(result.after, AfterCommand::RefreshPanel) << c.name;
+        EXPECT_EQ(StarsOf(cmd.Apply(result)), c.expected) << c.name;
+    }
+}
+
+TEST(ShiftLevels, LaysOutFromTheFirstMarkedItemOnAndLeavesTheRest) {
+    // Hand-made texts that the layout would change: the first block is before the mark
+    // and keeps its odd indentation; every later one is laid out again.
+    const Command cmd{MakeDocument(
+        {{1, {"   Пункт 1"}}, {1, {"Пункт 2"}}, {2, {"Пункт    3"}}, {1, {"Пункт 4"}}})};
+    const TocCommandResult result = ShiftLevels(cmd.Input({1}), true, kWords);
+    EXPECT_EQ(TextsOf(cmd.Apply(result)),
+              (std::vector<std::string>{"*\n   Пункт 1", "**\n  Пункт 2", "***\n    Пункт 3",
+                                        "*\nПункт 4"}));
+    for (const LineReplacement& r : result.replacements) EXPECT_GT(r.first, 3);
+}
+
+TEST(ShiftLevels, EmptyTagStopsTheCommandAtOrAfterTheFirstMark) {
+    const Command cmd{MakeDocument({{1, {"А"}}, {0, {}}, {2, {"Б"}}, {1, {"В"}}})};
+    for (const std::vector<int>& marked : {std::vector<int>{0}, {1}, {0, 3}}) {
+        const TocCommandResult result = ShiftLevels(cmd.Input(marked), true, kWords);
+        EXPECT_EQ(result.error, "Отсутствует номер уровня вложенности пункта оглавления.");
+        EXPECT_TRUE(result.replacements.empty());
+        EXPECT_EQ(result.after, AfterCommand::RebuildList);
+    }
+    const TocCommandResult after = ShiftLevels(cmd.Input({2}), true, kWords);
+    EXPECT_EQ(after.error, "");
+    EXPECT_EQ(StarsOf(cmd.Apply(after)), (std::vector<int>{1, 0, 3, 1}));
+}
+
+TEST(ShiftLevels, BlockOfItsLevelLineAloneStaysAsItIs) {
+    const Command cmd{MakeDocument({{1, {"А"}}, {2, {}}, {2, {"Б"}}})};
+    const Lines result = cmd.Apply(ShiftLevels(cmd.Input({0}), true, kWords));
+    EXPECT_EQ(TextsOf(result), (std::vector<std::string>{"**\n  А", "**", "***\n    Б"}));
+}
+
+TEST(ShiftLevels, HiddenLevelsAreNeitherShiftedNorRewritten) {
+    const Lines lines = MakeLevels({1, 2, 3});
+    CContentFilter filter;
+    filter.shown[1] = 0;
+    const TocList shown = RebuildTocList(lines, filter);
+    const TocCommandResult result = ShiftLevels({lines, shown, {0}, filter}, true, kWords);
+    EXPECT_EQ(StarsOf(ApplyReplacements(lines, result.replacements)), (std::vector<int>{2, 2, 4}));
+}
+
+TEST(RevalidateMarks, KeepsMarksWhoseTextIsStillListed) {
+    Command cmd{MakeLevels({1, 1, 2})};
+    const TocList shown = cmd.shown;
+    // The operator edits item 2's text in the editor.
+    cmd.lines[8] = Utf8ToCp1251("Изменено");
+    const TocList now = ListOf(cmd.lines);
+    EXPECT_EQ(RevalidateMarks(shown, now, {2, 1, 0}), (std::vector<int>{0, 2}));
+    // An identical text elsewhere keeps the mark, at its old index.
+    cmd.lines[3] = Utf8ToCp1251("Пункт 2");
+    EXPECT_EQ(RevalidateMarks(shown, ListOf(cmd.lines), {0, 1}), (std::vector<int>{1}));
+    // Marks that point past the end of the new list are dropped.
+    EXPECT_EQ(RevalidateMarks(shown, TocList(now.begin(), now.begin() + 1), {0, 2, 7}),
+              (std::vector<int>{0}));
+}
+
+TEST(RevalidateMarks, DroppedMarksChangeNoTextButStillRefresh) {
+    Command cmd{MakeLevels({1, 2})};
+    cmd.lines[8] = Utf8ToCp1251("Изменено");
+    const TocCommandResult result = ShiftLevels(cmd.Input({1}), true, kWords);
+    EXPECT_TRUE(result.replacements.empty());
+    EXPECT_EQ(result.error, "");
+    EXPECT_EQ(result.after, AfterCommand::RefreshPanel);
+}
+
+TEST(DeleteTocBlocks, RemovesExactlyTheMarkedBlocks) {
+    const Command cmd{MakeLevels({1, 2, 3, 1})};
+    const Lines result = cmd.Apply(DeleteTocBlocks(cmd.Input({0, 2})));
+    EXPECT_EQ(TextsOf(result), (std::vector<std::string>{"**\nПункт 2", "*\nПункт 4"}));
+    EXPECT_EQ(result.size(), cmd.lines.size() - 8);
+    EXPECT_EQ(Cp1251ToUtf8(result[1]), "Текст 1");
+}
+
+TEST(DeleteTocBlocks, LastBlockAtTheEndOfTheText) {
+    Command cmd{MakeLevels({1, 2})};
+    cmd.lines.pop_back();
+    cmd.shown = ListOf(cmd.lines);
+    const Lines result = cmd.Apply(DeleteTocBlocks(cmd.Input({1})));
+    EXPECT_EQ(Cp1251ToUtf8(result.back()), "Текст 1");
+}
+
+TEST(ConvertTocCase, ConvertsTheMarkedItemsOnly) {
+    const Command cmd{MakeDocument({{1, {"О РОССИЙСКОЙ ФЕДЕРАЦИИ"}},
+                                    {1, {"общие положения"}},
+                                    {2, {"Порядок работы", "  в РФ"}}})};
+    const Lines sentence =
+        cmd.Apply(ConvertTocCase(cmd.Input({0}), TocCaseConversion::SentenceCase, kWords));
+    EXPECT_EQ(TextsOf(sentence)[0], "*\nО Российской Федерации");
+    EXPECT_EQ(TextsOf(sentence)[1], "*\nобщие положения");
+    const Lines capitals =
+        cmd.Apply(ConvertTocCase(cmd.Input({1, 2}), TocCaseConversion::Capitals, kWords));
+    EXPECT_EQ(TextsOf(capitals),
+              (std::vector<std::string>{"*\nО РОССИЙСКОЙ ФЕДЕРАЦИИ", "*\nОБЩИЕ ПОЛОЖЕНИЯ",
+                                        "**\nПОРЯДОК РАБОТЫ\n  В РФ"}));
+}
+
+TEST(ConvertTocCase, EmptyTagKeepsItsMarkerLinesApart) {
+    const Command cmd{MakeDocument({{0, {}}, {1, {"текст"}}})};
+    const TocCommandResult result =
+        ConvertTocCase(cmd.Input({0, 1}), TocCaseConversion::Capitals, kWords);
+    ASSERT_EQ(result.replacements.size(), 1u);
+    const Lines lines = cmd.Apply(result);
+    EXPECT_EQ(lines[1], MarkerLine(Marker::TocOpen));
+    EXPECT_EQ(lines[2], MarkerLine(Marker::TocClose));
+    EXPECT_EQ(TextsOf(lines), (std::vector<std::string>{"", "*\nТЕКСТ"}));
+}
+
+TEST(DeleteTocItemsInSelection, KeepsMarkerLinesAsEmptyTags) {
+    const Lines lines = MakeDocument({{1, {"А", "Б"}}, {2, {"В"}}, {1, {"Г"}}});
+    struct Case {
+        const char* name;
+        int first, end;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"two whole blocks", 1, 11, {"", "", "*\nГ"}},
+        {"starts inside a block", 3, 11, {"*\nА\nБ", "", "*\nГ"}},
+        {"ends inside a block: up to the end", 6, 9, {"*\nА\nБ", "В", "*\nГ"}},
+        {"from the line after a block", 6, 13, {"*\nА\nБ", "", "*\nГ"}},
+        {"empty selection", 2, 2, {"*\nА\nБ", "**\nВ", "*\nГ"}},
+    };
+    for (const Case& c : cases) {
+        const TocCommandResult result = DeleteTocItemsInSelection(lines, c.first, c.end);
+        EXPECT_EQ(result.after, AfterCommand::Nothing);
+        EXPECT_EQ(TextsOf(ApplyReplacements(lines, result.replacements)), c.texts) << c.name;
+    }
+}
+
+TEST(InsertTocTag, PutsAnEmptyTagInFrontOfTheLine) {
+    const Lines lines{"a", "b"};
+    const Lines result = ApplyReplacements(lines, InsertTocTag(1).replacements);
+    EXPECT_EQ(result, (Lines{"a", MarkerLine(Marker::TocOpen), MarkerLine(Marker::TocClose), "b"}));
+}
+
+}  // namespace
+}  // namespace toc

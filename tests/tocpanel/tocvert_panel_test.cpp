@@ -1,0 +1,114 @@
+// The panel and the TOC commands inside Tocvert's main window, on a converted sample.
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolButton>
+
+#include "qt_fixture.h"
+#include "store/clock.h"
+#include "toc_fixture.h"
+#include "tocpanel/filter_dlg.h"
+#include "tocpanel/multi_list_box.h"
+#include "tocvert/command_ids.h"
+#include "tocvert/document_editor.h"
+#include "tocvert/main_frame.h"
+#include "tocvert/toc_bar.h"
+#include "tocvert/tocvert_app.h"
+#include "tocvert/tocvert_doc.h"
+#include "uicommon/prompter.h"
+
+using namespace tocvert;
+
+class TocvertPanelTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir folder;
+    toc::FixedClock clock{std::chrono::year{2024} / 5 / 6};
+    ui::ScriptedPrompter prompter;
+    std::unique_ptr<CMainFrame> frame;
+
+    toc::TocPanelWidget& Panel() { return *frame->TocBar()->Panel(); }
+    toc::Lines Text() { return frame->View()->GetEditorLines(); }
+    void Mark(std::initializer_list<int> rows) {
+        for (int row : rows)
+            Panel().List().selectionModel()->select(Panel().List().Model().index(row),
+                                                    QItemSelectionModel::Select);
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        SetUpApplication();
+        ui::SetPrompter(&prompter);
+    }
+    void init() {
+        const QString copy = folder.filePath("federal_law.rla");
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(TOC_SAMPLES_DIR "/federal_law.rla", copy));
+        frame = std::make_unique<CMainFrame>(clock, folder.path().toStdString());
+        frame->View()->OpenPaths({copy});
+        QCOMPARE(frame->View()->tocList.size(), std::size_t{10});
+    }
+    void cleanup() { frame.reset(); }
+    void cleanupTestCase() { ui::SetPrompter(nullptr); }
+
+    void deeperWithSubItemsThenOneUndo() {
+        const toc::Lines before = Text();
+        Mark({4, 6});  // "Глава 2" and one of its articles
+        Panel().Button(toc::PanelButton::Deeper).click();
+        QCOMPARE(toc::testing::StarsOf(Text()), (std::vector<int>{1, 2, 2, 2, 2, 3, 3, 3, 1, 2}));
+        QCOMPARE(toc::CountLevelMarks(frame->View()->tocList[5].text), 2);
+        QCOMPARE(Panel().MarkCounter()->text(), QStringLiteral("Помечено: 0"));
+        frame->View()->Editor()->undo();
+        QCOMPARE(Text(), before);
+        frame->View()->Editor()->redo();
+        QCOMPARE(toc::testing::StarsOf(Text())[4], 2);
+    }
+
+    void nothingMarkedGoesThroughTheProgramsPrompter() {
+        prompter.Clear();
+        Panel().Button(toc::PanelButton::Delete).click();
+        QCOMPARE(prompter.Texts(), QStringList{QStringLiteral("Пункты  оглавления не выбраны!")});
+        QCOMPARE(prompter.shown[0].caption, QStringLiteral("Tocvert"));
+    }
+
+    void filterNarrowsThePanelOnly() {
+        const toc::Lines before = Text();
+        toc::testing::AnswerModal<toc::CFilterDlg>([](toc::CFilterDlg& d) { d.KeepOnly(0); },
+                                                   QStringLiteral("OK"));
+        Panel().Button(toc::PanelButton::Filter).click();
+        QCOMPARE(Panel().ItemCounter()->text(), QStringLiteral("Пунктов оглавления: 3"));
+        QCOMPARE(frame->Doc()->filter.shown[1], 0);
+        QCOMPARE(Text(), before);
+    }
+
+    void textCommandsOfTheMenu() {
+        ui::CommandTable& commands = *frame->Commands();
+        DocumentEditor& editor = *frame->View()->Editor();
+        QTextCursor cursor(editor.document());
+        editor.setTextCursor(cursor);
+        commands.Refresh();
+        QVERIFY(!commands.IsEnabled(kUpperCase));
+        QVERIFY(commands.IsEnabled(kInsertTocTag));
+        QVERIFY(commands.Trigger(kInsertTocTag));
+        frame->View()->RefreshToc(true);
+        QCOMPARE(frame->View()->tocList.size(), std::size_t{11});
+        QCOMPARE(frame->View()->tocList[0].text, std::string());
+
+        cursor.movePosition(QTextCursor::End);
+        cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+        editor.setTextCursor(cursor);
+        const QString last = cursor.selectedText();
+        commands.Refresh();
+        QVERIFY(commands.Trigger(kLowerCase));
+        QCOMPARE(editor.document()->lastBlock().text(), last.toLower());
+    }
+};
+
+QTEST_MAIN(TocvertPanelTest)
+#include "tocvert_panel_test.moc"
