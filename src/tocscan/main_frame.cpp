@@ -44,7 +44,10 @@ CMainFrame::CMainFrame(FileChoosers choosers, QWidget* parent)
     connect(view_, &CTocscanView::openViewer, this, &CMainFrame::OpenViewer);
 
     driver_ = new ScanDriver(this);
-    connect(driver_, &ScanDriver::sliceHandedOver, model_, &FindingsModel::SyncRows);
+    connect(driver_, &ScanDriver::sliceHandedOver, this, [this] {
+        model_->SyncRows();
+        ShowPendingCounters();
+    });
     connect(driver_, &ScanDriver::finished, this, &CMainFrame::FinishScan);
 
     BuildCommands();
@@ -134,7 +137,8 @@ void CMainFrame::BuildStatusBar() {
     auto* idlePrompt = new QLabel(QStringLiteral("Для получения справки нажмите F1"), this);
     statusBar()->addWidget(idlePrompt, 1);
     counters_ = new QLabel(kInitialCounters, this);
-    counters_->setFixedWidth(300);
+    // 300 pixels as a rule, wider when the counts of a large archive need it.
+    counters_->setMinimumWidth(300);
     counters_->setFrameShape(QFrame::StyledPanel);
     counters_->setFrameShadow(QFrame::Sunken);
     statusBar()->addPermanentWidget(counters_);
@@ -219,6 +223,7 @@ void CMainFrame::HandOver(std::size_t index, FileResult&& result) {
     if (result.failure) {
         // The failure shows in its place: after the rows of the files before it.
         model_->SyncRows();
+        ShowPendingCounters();
         driver_->Pause();
         AppReporter().ShowError(*result.failure, MessageIcon::Error);
         driver_->Resume();
@@ -227,11 +232,21 @@ void CMainFrame::HandOver(std::size_t index, FileResult&& result) {
         return;
     if (progress_)
         progress_->SetPosition(index);
-    SetStatusCounters(doc_.findings.size(), doc_.documentList.size(), index);
+    // Nothing is painted before the slice ends, so only the last checkpoint's text is set.
+    pendingCounters_ = Counters{doc_.findings.size(), doc_.documentList.size(), index};
+}
+
+void CMainFrame::ShowPendingCounters() {
+    if (!pendingCounters_)
+        return;
+    SetStatusCounters(pendingCounters_->findings, pendingCounters_->documents,
+                      pendingCounters_->files);
+    pendingCounters_.reset();
 }
 
 void CMainFrame::FinishScan(std::size_t filesExamined) {
     model_->SyncRows();
+    pendingCounters_.reset();
     // After a cancel the count is that of the files examined, not the length of the list.
     SetStatusCounters(doc_.findings.size(), doc_.documentList.size(), filesExamined);
     doc_.busy = false;
@@ -243,6 +258,7 @@ void CMainFrame::FinishScan(std::size_t filesExamined) {
 
 int CMainFrame::RunPausingScan(QDialog& dialog) {
     model_->SyncRows();
+    ShowPendingCounters();
     driver_->Pause();
     const int result = dialog.exec();
     driver_->Resume();

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,8 @@ private:
     void BuildStatusBar();
     void HandOver(std::size_t index, FileResult&& result);
     void FinishScan(std::size_t filesExamined);
+    // Shows the counters the last checkpoint of a slice of results left.
+    void ShowPendingCounters();
     // Runs a modal dialog with the hand-over of a running scan held back.
     int RunPausingScan(QDialog& dialog);
 
@@ -103,6 +106,10 @@ private:
     QLabel* counters_;
     ScanDriver* driver_;
     std::unique_ptr<ScanProgressDlg> progress_;
+    struct Counters {
+        std::size_t findings, documents, files;
+    };
+    std::optional<Counters> pendingCounters_;
 };
 
 }  // namespace toc

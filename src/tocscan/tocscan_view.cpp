@@ -15,19 +15,24 @@ bool IsEnter(const QKeyEvent* event) {
 
 }  // namespace
 
-CTocscanView::CTocscanView(QWidget* parent) : QTreeView(parent) {
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);  // keeps appending many thousands of rows cheap
+// A table rather than a tree: it keeps nothing per row, so appending rows to a list of
+// hundreds of thousands costs the same as to an empty one.
+CTocscanView::CTocscanView(QWidget* parent) : QTableView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setAllColumnsShowFocus(true);
     setSortingEnabled(false);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
     setTextElideMode(Qt::ElideRight);
     setItemDelegate(new ui::TitleTipDelegate(this));
-    header()->setSectionsMovable(false);
-    header()->setStretchLastSection(true);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(true);
 }
 
 void CTocscanView::SetUpColumns() {
@@ -58,7 +63,7 @@ bool CTocscanView::event(QEvent* event) {
         event->accept();
         return true;
     }
-    return QTreeView::event(event);
+    return QTableView::event(event);
 }
 
 void CTocscanView::keyPressEvent(QKeyEvent* event) {
@@ -67,7 +72,7 @@ void CTocscanView::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QTreeView::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }
 
 void CTocscanView::keyReleaseEvent(QKeyEvent* event) {
@@ -76,11 +81,11 @@ void CTocscanView::keyReleaseEvent(QKeyEvent* event) {
         OpenSelected();
         return;
     }
-    QTreeView::keyReleaseEvent(event);
+    QTableView::keyReleaseEvent(event);
 }
 
 void CTocscanView::mouseDoubleClickEvent(QMouseEvent* event) {
-    QTreeView::mouseDoubleClickEvent(event);
+    QTableView::mouseDoubleClickEvent(event);
     OpenSelected();
 }
 

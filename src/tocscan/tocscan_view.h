@@ -1,11 +1,11 @@
 #pragma once
 // The findings list: one row per finding in scan order, a tip with the whole text of a cell
 // that does not fit, the viewer on double click or Enter.
-#include <QTreeView>
+#include <QTableView>
 
 namespace toc {
 
-class CTocscanView final : public QTreeView {
+class CTocscanView final : public QTableView {
     Q_OBJECT
 public:
     explicit CTocscanView(QWidget* parent = nullptr);
