@@ -1,6 +1,10 @@
 // The viewer: stepping with the questions at both ends, the list kept on the finding shown,
 // and the context lines read back from the file.
+#include <QApplication>
+#include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
 
 #include "scan/collect_finding_text.h"
 #include "scan/source_document.h"
@@ -10,6 +14,7 @@
 #include "tocscan/tocscan_view.h"
 #include "tocscan/view_error_dlg.h"
 #include "tocscan/viewer_stepping.h"
+#include "uicommon/command_table.h"
 #include "uicommon/prompter.h"
 
 using namespace toc;
@@ -103,6 +108,49 @@ private slots:
         QCOMPARE(viewer.Current(), count - 2);
         QCOMPARE(view->SelectedRow(), count - 2);
         QCOMPARE(prompter_.shown.size(), 4u);
+    }
+
+    void enterOrADoubleClickOpensTheViewerAndF1ShowsNoHelp() {
+        CMainFrame frame;
+        frame.OpenPaths({QStringLiteral(TOC_SAMPLES_DIR)});
+        QVERIFY(WaitForScan(frame));
+        frame.show();
+        frame.activateWindow();  // the window's shortcuts work only in the active window
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        CTocscanView* view = frame.View();
+        view->setFocus();
+        QCOMPARE(QApplication::focusWidget(), view);
+        auto helpShown = [] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (qobject_cast<QTextBrowser*>(widget) && widget->isVisible())
+                    return true;
+            return false;
+        };
+        QTest::keyClick(view, Qt::Key_F1);
+        QVERIFY(!helpShown());
+        frame.menuBar()->setFocus();  // elsewhere in the window F1 is the help command
+        QTest::keyClick(frame.menuBar(), Qt::Key_F1);
+        QVERIFY(helpShown());
+
+        int opened = -1;
+        auto closeViewer = [&] {
+            if (auto* viewer = qobject_cast<CViewErrorDlg*>(QApplication::activeModalWidget())) {
+                opened = viewer->Current();
+                viewer->accept();
+            }
+        };
+        QTimer::singleShot(0, closeViewer);
+        QTest::keyClick(view, Qt::Key_Return);  // nothing selected: nothing opens
+        QCOMPARE(opened, -1);
+        view->SelectRow(2);
+        QTimer::singleShot(0, closeViewer);
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(opened, 2);
+        view->SelectRow(4);
+        QTimer::singleShot(0, closeViewer);
+        const QRect cell = view->visualRect(frame.Model()->index(4, 1));
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(opened, 4);
     }
 
     // The scan keeps no context; the viewer's lines are those the scan would have kept.
