@@ -55,7 +55,10 @@ CMainFrame::CMainFrame(FileChoosers choosers, QWidget* parent)
     resize(900, 600);
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    // The workers read the document's dictionaries, which go before the window's children.
+    driver_->Stop();
+}
 
 void CMainFrame::BuildCommands() {
     commands_ = new ui::CommandTable(this);

@@ -17,6 +17,10 @@ constexpr qint64 kSliceMilliseconds = 15;
 ScanDriver::ScanDriver(QObject* parent) : QObject(parent) {}
 
 ScanDriver::~ScanDriver() {
+    Stop();
+}
+
+void ScanDriver::Stop() {
     {
         std::lock_guard lock(mutex_);
         abandoned_ = true;
@@ -24,6 +28,7 @@ ScanDriver::~ScanDriver() {
     cancel_ = true;
     notFull_.notify_all();
     Join();
+    running_ = false;
 }
 
 void ScanDriver::Start(std::vector<std::string> files, const ScanDictionaries& dictionaries,

@@ -26,7 +26,11 @@ public:
     using HandOver = std::function<void(std::size_t index, FileResult&& result)>;
 
     explicit ScanDriver(QObject* parent = nullptr);
-    ~ScanDriver() override;  // cancels a running scan and waits for its workers
+    ~ScanDriver() override;  // Stop()
+
+    // Cancels a running scan, drops what it has not handed over and waits for its workers:
+    // afterwards nothing of the scan runs, and the dictionaries may go.
+    void Stop();
 
     // The dictionaries must outlive the scan. jobs 0: every core.
     void Start(std::vector<std::string> files, const ScanDictionaries& dictionaries,

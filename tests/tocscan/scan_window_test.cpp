@@ -178,6 +178,16 @@ private slots:
         QCOMPARE(frame.Driver().handedOver(), frame.Doc().fileList.size());
     }
 
+    void closingTheWindowDuringAScanStopsIt() {
+        auto frame = std::make_unique<CMainFrame>();
+        frame->LoadDictionaries(SamplesSettings());
+        frame->OpenPaths({QString::fromStdString(folder_)});
+        QVERIFY(frame->Doc().busy);
+        QTest::qWait(1);
+        frame->close();
+        frame.reset();  // the workers must not outlive the dictionaries
+    }
+
     void choosingAFolderAddsToTheListAndChoosingFilesReplacesIt() {
         FileChoosers choosers;
         choosers.folder = [this](QWidget*, const QString&) {
