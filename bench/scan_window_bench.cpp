@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 
@@ -34,23 +33,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool WriteCorpus(const fs::path& folder, long files, long bytes) {
-    fs::create_directories(folder);
-    for (long i = 1; i <= files; ++i) {
-        toc::bench::CorpusOptions options;
-        options.bodyBytes = static_cast<std::size_t>(bytes);
-        options.seed = static_cast<std::uint32_t>(1000003u + static_cast<unsigned long>(i));
-        options.oldFormBlocks = i % 3 != 0;
-        char name[32];
-        std::snprintf(name, sizeof name, "doc%05ld.rla", i);
-        const std::string file =
-            toc::bench::GenerateDocumentFile(options, static_cast<std::uint32_t>(100000 + i));
-        std::ofstream out(folder / name, std::ios::binary);
-        out.write(file.data(), static_cast<std::streamsize>(file.size()));
-        if (!out)
-            return false;
-    }
-    return true;
+// The generated archive, as bench/scan_bench.sh makes it.
+bool WriteCorpus(const QString& folder, long files, long bytes) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/make_corpus"),
+                  {folder, QString::number(files), QString::number(bytes), QStringLiteral("1"),
+                   QStringLiteral("mixed")});
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
 }
 
 bool WriteDictionaries(const std::string& path) {
@@ -146,7 +137,8 @@ int main(int argc, char** argv) {
     QTemporaryDir work;
     const fs::path folder = fs::path(work.path().toStdString()) / "corpus";
     const std::string settings = (fs::path(work.path().toStdString()) / "Tocvert.ini").string();
-    if (!WriteCorpus(folder, files, bytes) || !WriteDictionaries(settings)) {
+    if (!WriteCorpus(QString::fromStdString(folder.string()), files, bytes) ||
+        !WriteDictionaries(settings)) {
         std::fprintf(stderr, "scan_window_bench: cannot write the corpus in %s\n",
                      work.path().toLocal8Bit().constData());
         return 1;
