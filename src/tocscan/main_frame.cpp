@@ -160,22 +160,16 @@ void CMainFrame::SetStatusCounters(std::size_t findings, std::size_t documents, 
 }
 
 void CMainFrame::OpenPaths(const QStringList& paths) {
-    if (paths.isEmpty())
+    if (paths.isEmpty() || doc_.busy)
         return;
-    std::vector<std::string> files;
+    doc_.SetFiles({});
     for (const QString& path : paths) {
-        const QString absolute = QFileInfo(path).absoluteFilePath();
-        if (QFileInfo(absolute).isDir()) {
-            const std::size_t before = doc_.fileList.size();
-            doc_.AddFolder(LocalPath(absolute));
-            files.insert(files.end(), doc_.fileList.begin() + static_cast<long>(before),
-                         doc_.fileList.end());
-            doc_.fileList.resize(before);
-        } else {
-            files.push_back(LocalPath(absolute));
-        }
+        const QFileInfo info(path);
+        if (info.isDir())
+            doc_.AddFolder(LocalPath(info.absoluteFilePath()));
+        else
+            doc_.fileList.push_back(LocalPath(info.absoluteFilePath()));
     }
-    doc_.SetFiles(std::move(files));
     if (!doc_.fileList.empty())
         ScanFileList();
 }
