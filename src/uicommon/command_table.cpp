@@ -91,7 +91,6 @@ bool CommandTable::IsChecked(int id) const {
 
 void CommandTable::Run(int id) {
     Trigger(id);
-    Refresh();
 }
 
 bool CommandTable::Trigger(int id) {
@@ -103,6 +102,7 @@ bool CommandTable::Trigger(int id) {
     // A copy: the handler may replace the table's rows.
     const std::function<void()> handler = it->second.row.handler;
     handler();
+    RefreshAll();  // the command changed the state the rules read
     return true;
 }
 

@@ -7,6 +7,11 @@
 #include <QMovie>
 #include <QTimerEvent>
 
+// Resources of a static library are registered by hand (outside any namespace).
+static void InitUicommonResources() {
+    Q_INIT_RESOURCE(uicommon);
+}
+
 namespace ui {
 namespace {
 
@@ -33,6 +38,8 @@ QString FormatElapsed(long long seconds) {
 ProgressDialog::ProgressDialog(const QString& caption, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       startSeconds_(NowSeconds()) {
+    static const bool resources = (InitUicommonResources(), true);
+    (void)resources;
     setWindowTitle(caption);
     setModal(false);
     auto* layout = new QGridLayout(this);

@@ -1,0 +1,91 @@
+// How long Tocvert takes to open a large document: load, conversion and the converted text
+// in the editor with the TOC panel filled, through the real main window (offscreen).
+// Usage: open_bench [megabytes=10] [runs=3]
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <vector>
+
+#include "bench/corpus_generator.h"
+#include "store/clock.h"
+#include "store/document_lines.h"
+#include "tocvert/document_editor.h"
+#include "tocvert/main_frame.h"
+#include "tocvert/tocvert_app.h"
+#include "tocvert/tocvert_doc.h"
+#include "uicommon/prompter.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tocvert::SetUpApplication();
+    const double megabytes = argc > 1 ? std::atof(argv[1]) : 10.0;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    ui::ScriptedPrompter prompter;  // no box may wait for an answer
+    ui::SetPrompter(&prompter);
+    toc::bench::CorpusOptions options;
+    options.bodyBytes = static_cast<std::size_t>(megabytes * 1024 * 1024);
+    const std::string bytes = toc::bench::GenerateDocumentFile(options, 100001);
+
+    const toc::FixedClock clock(std::chrono::year{2026} / 1 / 1);
+    tocvert::CMainFrame frame(clock, dir.path().toStdString());
+    frame.show();
+    std::vector<double> seconds;
+    std::vector<double> cpuSeconds;  // the machine's other load does not count here
+    for (int run = 0; run < runs; ++run) {
+        // A new name each run: opening the current document again is refused.
+        const std::string path = dir.path().toStdString() + "/doc" + std::to_string(run) + ".rla";
+        std::ofstream(path, std::ios::binary) << bytes;
+        frame.View()->modified = false;
+        QElapsedTimer timer;
+        timer.start();
+        const std::clock_t cpuStart = std::clock();
+        frame.View()->OpenDocument(path);
+        QApplication::processEvents();  // the editor paints the converted text
+        seconds.push_back(timer.elapsed() / 1000.0);
+        cpuSeconds.push_back(double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
+    }
+    // Where the time goes, stage by stage, on the last document.
+    {
+        const std::string path =
+            dir.path().toStdString() + "/doc" + std::to_string(runs - 1) + ".rla";
+        QElapsedTimer t;
+        t.start();
+        toc::NullReporter reporter;
+        toc::DocumentLines doc(reporter, clock);
+        doc.Load(path);
+        const qint64 load = t.restart();
+        toc::Lines lines = doc.body;
+        frame.Doc()->RunTocConversion(lines);
+        const qint64 convert = t.restart();
+        frame.View()->Editor()->SetLines(lines);
+        const qint64 editor = t.restart();
+        const tocvert::TocList list = tocvert::RebuildTocList(lines);
+        const qint64 rebuild = t.restart();
+        frame.FillTocPanel(list, false, false);
+        const qint64 panel = t.restart();
+        QApplication::processEvents();
+        const qint64 paint = t.restart();
+        std::printf(
+            "stages (ms): load %lld, convert %lld, editor %lld, TOC list %lld, panel %lld, "
+            "paint %lld\n",
+            load, convert, editor, rebuild, panel, paint);
+    }
+    std::sort(seconds.begin(), seconds.end());
+    std::sort(cpuSeconds.begin(), cpuSeconds.end());
+    std::printf(
+        "open %.1f MB document (%zu bytes, %zu TOC entries): median %.2f s, best %.2f s "
+        "(processor time: median %.2f s, best %.2f s)\n",
+        megabytes, bytes.size(), frame.View()->tocList.size(), seconds[seconds.size() / 2],
+        seconds.front(), cpuSeconds[cpuSeconds.size() / 2], cpuSeconds.front());
+    ui::SetPrompter(nullptr);
+    return 0;
+}

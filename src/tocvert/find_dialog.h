@@ -1,0 +1,37 @@
+#pragma once
+// Find and replace in the editor: one modeless dialog for both.
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tocvert {
+
+class FindDialog final : public QDialog {
+    Q_OBJECT
+public:
+    FindDialog(QPlainTextEdit* editor, QWidget* parent);
+
+    void ShowFor(bool replace);
+    QString Pattern() const;
+    // Returns whether a match was found (and selected).
+    bool FindNext();
+    bool ReplaceOne();
+    int ReplaceAll();
+
+    QLineEdit* findEdit;
+    QLineEdit* replaceEdit;
+    QCheckBox* matchCase;
+    QCheckBox* backwards;
+
+private:
+    QPlainTextEdit* editor_;
+    QLabel* replaceLabel_;
+    QPushButton* replaceButton_;
+    QPushButton* replaceAllButton_;
+};
+
+}  // namespace tocvert

@@ -1,0 +1,80 @@
+#include "tocvert/options_dlg.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "store/code_page.h"
+#include "uicommon/folder_chooser.h"
+
+namespace tocvert {
+
+COptionsDlg::COptionsDlg(const toc::WorkflowOptions& options, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Параметры"));
+    auto* layout = new QVBoxLayout(this);
+    autoSave = new QCheckBox(
+        QStringLiteral("Автоматически сохранять при открытии следующего документа"), this);
+    makeBak =
+        new QCheckBox(QStringLiteral("Создавать резервные .bak копии файлов при сохранении"), this);
+    layout->addWidget(autoSave);
+    layout->addWidget(makeBak);
+
+    auto* group =
+        new QGroupBox(QStringLiteral("Перемещать файлы в другую папку при сохранении"), this);
+    auto* groupLayout = new QVBoxLayout(group);
+    moveOnSave = new QCheckBox(QStringLiteral("Перемещать файлы при сохранении"), group);
+    groupLayout->addWidget(moveOnSave);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Папка:"), group));
+    folder = new QLineEdit(group);
+    folder->setMinimumWidth(320);
+    row->addWidget(folder, 1);
+    browse = new QPushButton(QStringLiteral("..."), group);
+    browse->setFixedWidth(32);
+    row->addWidget(browse);
+    groupLayout->addLayout(row);
+    layout->addWidget(group);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(moveOnSave, &QCheckBox::toggled, this, &COptionsDlg::UpdateFolderControls);
+    connect(browse, &QPushButton::clicked, this, &COptionsDlg::ChooseFolder);
+
+    autoSave->setChecked(options.autoSave);
+    makeBak->setChecked(options.makeBak);
+    moveOnSave->setChecked(options.moveOnSave);
+    folder->setText(QString::fromStdString(toc::Cp1251ToUtf8(options.processedFolder)));
+    UpdateFolderControls();
+}
+
+toc::WorkflowOptions COptionsDlg::Options() const {
+    toc::WorkflowOptions o;
+    o.autoSave = autoSave->isChecked();
+    o.makeBak = makeBak->isChecked();
+    o.moveOnSave = moveOnSave->isChecked();
+    o.processedFolder = toc::Utf8ToCp1251(folder->text().toStdString());
+    return o;
+}
+
+void COptionsDlg::UpdateFolderControls() {
+    folder->setEnabled(moveOnSave->isChecked());
+    browse->setEnabled(moveOnSave->isChecked());
+}
+
+void COptionsDlg::ChooseFolder() {
+    const std::optional<QString> chosen =
+        ui::ChooseFolder(QStringLiteral("Выбрать папку"),
+                         QStringLiteral("Выберете папку для переноса обработанных документов"),
+                         folder->text(), this);
+    if (chosen)
+        folder->setText(*chosen);
+}
+
+}  // namespace tocvert

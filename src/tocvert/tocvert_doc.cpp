@@ -1,0 +1,26 @@
+#include "tocvert/tocvert_doc.h"
+
+#include "engine/toc_recognizer.h"
+#include "uicommon/prompter.h"
+#include "uicommon/pump_messages.h"
+
+namespace tocvert {
+namespace {
+
+class WindowHost final : public toc::EngineHost {
+public:
+    void Pump() override { ui::PumpMessages(); }
+    void ShowError(const std::string& text) override {
+        ui::ShowError(QString::fromStdString(text), ui::MessageIcon::Error);
+    }
+};
+
+}  // namespace
+
+void CTocvertDoc::RunTocConversion(toc::Lines& lines) {
+    WindowHost host;
+    toc::TocRecognizer recognizer(upperWords, kinds, toc::EngineVariant::Convert, &host);
+    recognizer.Run(lines);
+}
+
+}  // namespace tocvert

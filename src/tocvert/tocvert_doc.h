@@ -1,0 +1,29 @@
+#pragma once
+// The document object: the two dictionaries the engine needs, for the whole run, and the
+// conversion of one text with them.
+#include <QObject>
+
+#include "engine/document_kind_dictionary.h"
+#include "engine/upper_case_words_dict.h"
+#include "store/lines.h"
+#include "tocvert/toc_list.h"
+
+namespace tocvert {
+
+class CTocvertDoc final : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Converts lines in place; a document the engine refuses is reported and left as it was.
+    // Window events are handled between the engine's passes.
+    void RunTocConversion(toc::Lines& lines);
+
+    // The level filter's question for the TOC list (every level until the filter exists).
+    LevelShown levelShown;
+
+    toc::CUpperCaseWordsDict upperWords;
+    toc::DocumentKindDictionary kinds;
+};
+
+}  // namespace tocvert

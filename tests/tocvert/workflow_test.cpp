@@ -1,0 +1,413 @@
+// The converter's whole round through its real windows: open a folder, convert, review,
+// save, go on, delete; and the options, the exit guard and the editor's text.
+#include "tocvert_fixture.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include "store/code_page.h"
+#include "tocvert/command_ids.h"
+#include "tocvert/document_editor.h"
+#include "tocvert/options_dlg.h"
+#include "tocvert/toc_bar.h"
+#include "uicommon/editor_text.h"
+
+using namespace tocvert;
+using namespace tocvert::test;
+
+namespace {
+
+const QString kRefusal =
+    "Документ содержит оглавление формата Лексиум 9.0!\nКонвертация документа невозможна.";
+
+}  // namespace
+
+class WorkflowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { SetUpApplication(); }
+
+    void OpenFolderConvertsTheFirstDocument() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        f.OpenFolder(f.docs);
+        CTocvertView& v = f.View();
+        const std::string first = f.Doc("code_small_craft.rla");
+        QCOMPARE(v.currentPath, first);
+        QCOMPARE(frame.windowTitle(), "Tocvert - " + QString::fromStdString(first) + "*");
+        QCOMPARE(v.documentQueue.size(), std::size_t(4));
+        QVERIFY(!v.busy);
+        QVERIFY(f.EditorText().contains("♦♦ОГЛ"));
+        QVERIFY(v.tocList.size() > 3);
+        QCOMPARE(frame.TocBar()->List()->count(), int(v.tocList.size()));
+        QCOMPARE(frame.TocBar()->ItemCounter()->text(),
+                 QString("Пунктов оглавления: %1").arg(v.tocList.size()));
+        QVERIFY(frame.Commands()->IsEnabled(kFileSave));
+        QVERIFY(f.prompter.shown.empty());
+        // The caret pane follows the caret.
+        v.Editor()->moveCursor(QTextCursor::Down);
+        QTest::keyClick(v.Editor(), Qt::Key_End);
+        QVERIFY(frame.CaretPane()->text().startsWith("Стр: 2   Кол: "));
+    }
+
+    void SaveWithoutEditWritesTheConvertedText_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* n :
+             {"code_small_craft", "decree_with_forms", "federal_law", "old_form_instruction"})
+            QTest::newRow(n) << n;
+    }
+    void SaveWithoutEditWritesTheConvertedText() {
+        QFETCH(QString, name);
+        TocvertFixture f;
+        f.Start();
+        CTocvertView& v = f.View();
+        const QString path = f.docs + "/" + name + ".rla";
+        const QByteArray original = ReadAll(path);
+        QVERIFY(v.OpenDocument(path.toStdString()));
+        QVERIFY(v.SaveDocument());
+        const QByteArray saved = ReadAll(path);
+        QCOMPARE(WithoutDates(saved),
+                 WithoutDates(ReadAll(QString(TOC_TEST_DATA_DIR) + "/" + name + ".golden")));
+        QVERIFY(saved.contains(
+            "$100  \x84\xa0\xe2\xa0 "
+            "\xa2\xa2\xae\xa4\xa0/\xa8\xa7\xac\xa5\xad\xa5\xad\xa8\xef\r\n14.12.2026"));
+        QCOMPARE(ReadAll(f.docs + "/" + name + ".bak"), original);
+        QCOMPARE(f.frame->windowTitle(), "Tocvert - " + path);
+        // The second save makes no backup.
+        WriteAll(f.docs + "/" + name + ".bak", "old");
+        Type(v.Editor(), "x");
+        QVERIFY(v.SaveDocument());
+        QCOMPARE(ReadAll(f.docs + "/" + name + ".bak"), QByteArray("old"));
+    }
+
+    void RefusedDocumentKeepsItsOwnBytes() {
+        TocvertFixture f;
+        f.Start();
+        const QString path = f.docs + "/new_form_order.rla";
+        QByteArray original = ReadAll(path);
+        f.View().OpenDocument(path.toStdString());
+        QCOMPARE(f.prompter.Texts(), QStringList{kRefusal});
+        QCOMPARE(f.prompter.shown[0].caption, QString("Tocvert"));
+        QVERIFY(f.View().SaveDocument());
+        const QByteArray saved = ReadAll(path);
+        while (original.endsWith("\r\n")) original.chop(2);
+        QCOMPARE(WithoutDates(saved), WithoutDates(original));
+    }
+
+    void EveryControlByteAndBoxCharacterSurvivesTheEditor() {
+        TocvertFixture f;
+        f.Start();
+        // A body with every byte a file line can hold (the bytes of the box codes stand for
+        // box characters in a file); the loader keeps box characters as codes, the editor
+        // draws them, the save gives them back.
+        QByteArray bytes =
+            "$0  x\r\n1\r\n$18  \x92\xa5\xaa\xe1\xe2 \xa4\xae\xaa\xe3\xac\xa5\xad\xe2\xa0\r\n";
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            if (b != '\r' && b != '\n' && (b < 0x10 || b == 0x14 || b == 0x15 || b > 0x1D))
+                all += char(b);
+        bytes += all + "\r\n\xc9\xcd\xcd\xbb\r\n\xba\xdb\xb1\xba\r\n";
+        const QString path = f.docs + "/bytes.rla";
+        WriteAll(path, bytes);
+        QVERIFY(f.View().OpenDocument(path.toStdString()));
+        QVERIFY(f.EditorText().contains("╔══╗\n║█▒║"));
+        QVERIFY(f.View().SaveDocument());
+        QCOMPARE(ReadAll(path), bytes.chopped(2));
+    }
+
+    void EditSaveAndMoveToTheProcessedFolder() {
+        TocvertFixture f;
+        f.Start();
+        CTocvertView& v = f.View();
+        const QString done = f.root + "/done";
+        QDir().mkpath(done);
+        v.options.moveOnSave = true;
+        v.options.processedFolder = done.toStdString() + "/";
+        const QByteArray original = ReadAll(f.docs + "/federal_law.rla");
+        QVERIFY(v.OpenDocument(f.Doc("federal_law.rla")));
+        v.Editor()->moveCursor(QTextCursor::End);
+        Type(v.Editor(), "Правка");
+        QVERIFY(v.SaveDocument());
+        QVERIFY(!QFile::exists(f.docs + "/federal_law.rla"));
+        QCOMPARE(QString::fromStdString(v.currentPath), done + "/federal_law.rla");
+        QCOMPARE(ReadAll(done + "/federal_law.bak"), original);
+        QVERIFY(ReadAll(done + "/federal_law.rla").endsWith("\x8f\xe0\xa0\xa2\xaa\xa0"));
+        QVERIFY(!v.modified);
+        QVERIFY(f.prompter.shown.empty());
+    }
+
+    void MoveRefusedOntoTheSameFile() {
+        TocvertFixture f;
+        f.Start();
+        CTocvertView& v = f.View();
+        v.options.moveOnSave = true;
+        v.options.processedFolder = f.docs.toStdString() + "//";
+        QVERIFY(v.OpenDocument(f.Doc("federal_law.rla")));
+        QVERIFY(v.SaveDocument());
+        QVERIFY(f.prompter.Texts().at(0).startsWith("Перенос файла невозможен"));
+        QVERIFY(ReadAll(f.docs + "/federal_law.rla").size() > 1000);  // saved in place
+        v.options.processedFolder.clear();
+        v.savedSinceOpen = false;
+        Type(v.Editor(), "x");
+        f.prompter.Clear();
+        QVERIFY(v.SaveDocument());
+        QVERIFY(
+            f.prompter.Texts().at(0).startsWith("Папка для обработанных документов не задана!"));
+    }
+
+    void FailedSaveKeepsTheEditsAndStopsWhatFollows() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        CTocvertView& v = f.View();
+        f.OpenFolder(f.docs);
+        const std::string first = v.currentPath;
+        Type(v.Editor(), "Правка");
+        v.document.SetWriteFaults({.failAfterBytes = 10, .failAtRename = false});
+        v.options.autoSave = true;
+        frame.Commands()->Trigger(kNextDocument);
+        QCOMPARE(v.currentPath, first);
+        QVERIFY(v.modified);
+        QVERIFY(frame.windowTitle().endsWith("*"));
+        QVERIFY(frame.Commands()->IsEnabled(kFileSave));
+        QVERIFY(f.EditorText().startsWith("Правка"));
+        QVERIFY(!f.prompter.shown.empty());
+        // The exit asks, the save fails again: the window stays open.
+        f.prompter.Clear();
+        f.prompter.Queue(QMessageBox::Yes);
+        QVERIFY(!f.Close());
+        QCOMPARE(f.prompter.shown.size(), std::size_t(2));  // the question, the failure
+        v.document.SetWriteFaults({});
+        QVERIFY(v.SaveDocument());
+        QVERIFY(ReadAll(QString::fromStdString(first)).contains("\x8f\xe0\xa0\xa2\xaa\xa0"));
+    }
+
+    void NextDocumentAsksAboutTheModifiedOne() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        CTocvertView& v = f.View();
+        f.OpenFolder(f.docs);
+        const std::string first = v.currentPath;
+        const QByteArray before = ReadAll(QString::fromStdString(first));
+        // Cancel: the document stays, the queue entry is used up.
+        f.prompter.Queue(QMessageBox::Cancel);
+        frame.Commands()->Trigger(kNextDocument);
+        QCOMPARE(f.prompter.Texts(),
+                 QStringList{"Текст документа был изменён.\nСохранить изменения?"});
+        QCOMPARE(v.currentPath, first);
+        QCOMPARE(v.documentQueue.size(), std::size_t(3));
+        // No: the next one opens, nothing written.
+        f.prompter.Queue(QMessageBox::No);
+        frame.Commands()->Trigger(kNextDocument);
+        QCOMPARE(v.currentPath, f.Doc("federal_law.rla"));
+        QCOMPARE(ReadAll(QString::fromStdString(first)), before);
+        // Yes: saved, then the next one.
+        f.prompter.Queue(QMessageBox::Yes);
+        frame.Commands()->Trigger(kNextDocument);
+        QCOMPARE(v.currentPath, f.Doc("new_form_order.rla"));
+        QVERIFY(QFile::exists(f.docs + "/federal_law.bak"));
+        QCOMPARE(f.prompter.Texts().last(), kRefusal);
+        // Autosave: no question.
+        v.options.autoSave = true;
+        f.prompter.Clear();
+        frame.Commands()->Trigger(kNextDocument);
+        QCOMPARE(v.currentPath, f.Doc("old_form_instruction.rla"));
+        QVERIFY(QFile::exists(f.docs + "/new_form_order.bak"));
+        QVERIFY(f.prompter.shown.empty());
+        QVERIFY(v.documentQueue.empty());
+        QVERIFY(!frame.Commands()->IsEnabled(kNextDocument));
+    }
+
+    void TheSameFolderTwiceRefusesTheTwin() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        CTocvertView& v = f.View();
+        v.options.autoSave = true;
+        f.OpenFolder(f.docs);
+        // The second choice queues every file again; the sorted queue starts with the
+        // current document, whose open is refused and whose entry is used up.
+        f.OpenFolder(f.docs);
+        const QString refusal = "Файл " + QString::fromStdString(f.Doc("code_small_craft.rla")) +
+                                " уже обрабатывается!";
+        QCOMPARE(f.prompter.Texts(), QStringList{refusal});
+        QCOMPARE(f.prompter.shown[0].icon, ui::MessageIcon::Error);
+        QCOMPARE(v.documentQueue.size(), std::size_t(8));
+        frame.Commands()->Trigger(kNextDocument);
+        QCOMPARE(v.currentPath, f.Doc("decree_with_forms.rla"));
+        f.prompter.Clear();
+        frame.Commands()->Trigger(kNextDocument);  // its twin
+        QCOMPARE(f.prompter.Texts().size(), 1);
+        QVERIFY(f.prompter.Texts()[0].endsWith(" уже обрабатывается!"));
+        QCOMPARE(v.documentQueue.size(), std::size_t(6));
+    }
+
+    void DeleteSendsTheFileToTheTrash() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        CTocvertView& v = f.View();
+        f.OpenFolder(f.docs);
+        const QString path = QString::fromStdString(v.currentPath);
+        QVERIFY(!QFileInfo::exists(f.root + "/data"));  // the trash does not exist yet
+        f.prompter.Queue(QMessageBox::No);
+        frame.Commands()->Trigger(kDeleteFile);
+        QVERIFY(QFile::exists(path));
+        f.prompter.Queue(QMessageBox::Yes);
+        frame.Commands()->Trigger(kDeleteFile);
+        QCOMPARE(f.prompter.Texts(),
+                 (QStringList{"Удалить файл в корзину?", "Удалить файл в корзину?"}));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(QFile::exists(f.root + "/data/Trash/files/code_small_craft.rla"));
+        QVERIFY(v.currentPath.empty());
+        QCOMPARE(frame.windowTitle(), QString("Tocvert"));
+        QVERIFY(f.EditorText().isEmpty());
+        QCOMPARE(frame.TocBar()->List()->count(), 0);
+        QCOMPARE(v.documentQueue.size(), std::size_t(4));
+        QVERIFY(!frame.Commands()->IsEnabled(kDeleteFile));
+        QVERIFY(!frame.Commands()->IsEnabled(kFileSave));
+        frame.Commands()->Trigger(kNextDocument);
+        QCOMPARE(v.currentPath, f.Doc("decree_with_forms.rla"));
+    }
+
+    void TrashThatRefusesIsReported() {
+        TocvertFixture f;
+        f.Start();
+        CTocvertView& v = f.View();
+        QVERIFY(v.OpenDocument(f.Doc("federal_law.rla")));
+        WriteAll(f.root + "/data", "a file where the data folder should be");
+        f.prompter.Queue(QMessageBox::Yes);
+        v.DeleteDocumentFile();
+        QVERIFY(f.prompter.Texts().at(1).startsWith("Не удалось удалить файл " + f.docs));
+        QVERIFY(QFile::exists(f.docs + "/federal_law.rla"));
+        QCOMPARE(v.currentPath, f.Doc("federal_law.rla"));
+    }
+
+    void OptionsSurviveARestart() {
+        TocvertFixture f;
+        f.Start();
+        QTimer::singleShot(0, [] {
+            auto* dlg = qobject_cast<COptionsDlg*>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            QVERIFY(!dlg->folder->isEnabled());
+            dlg->autoSave->setChecked(true);
+            dlg->makeBak->setChecked(false);
+            dlg->moveOnSave->setChecked(true);
+            QVERIFY(dlg->folder->isEnabled());
+            dlg->folder->setText("/srv/Обработанные");
+            dlg->accept();
+        });
+        f.frame->Commands()->Trigger(kOptions);
+        QVERIFY(f.View().options.autoSave);
+        // The toggles change the same options.
+        f.frame->Commands()->Trigger(kAutoSave);
+        QVERIFY(!f.View().options.autoSave);
+        QVERIFY(!f.frame->Commands()->Action(kAutoSave)->isChecked());
+        QVERIFY(f.Close());
+        f.Start();
+        const toc::WorkflowOptions o = f.View().options;
+        QVERIFY(!o.autoSave && !o.makeBak && o.moveOnSave);
+        QCOMPARE(QString::fromStdString(toc::Cp1251ToUtf8(o.processedFolder)),
+                 QString("/srv/Обработанные"));
+    }
+
+    void ExitIsRefusedDuringAConversion() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        bool closed = true;
+        bool saveEnabled = true, openEnabled = true;
+        QTimer::singleShot(0, [&] {
+            saveEnabled = frame.Commands()->Action(kFileSave)->isEnabled();
+            openEnabled = frame.Commands()->Action(kFileOpen)->isEnabled();
+            closed = frame.close();
+        });
+        QVERIFY(f.View().OpenDocument(f.Doc("code_small_craft.rla")));
+        QVERIFY(!closed);
+        QVERIFY(!saveEnabled && !openEnabled);
+        QCOMPARE(
+            f.prompter.Texts(),
+            QStringList{"Выход из программы запрешен - дождитесь завершения обработки документа"});
+        QCOMPARE(f.prompter.shown[0].icon, ui::MessageIcon::Information);
+        QVERIFY(frame.isVisible());
+    }
+
+    void TypedCharactersOutsideTheCodePageAreReplaced() {
+        TocvertFixture f;
+        f.Start();
+        CTocvertView& v = f.View();
+        QVERIFY(v.OpenDocument(f.Doc("federal_law.rla")));
+        v.Editor()->moveCursor(QTextCursor::Start);
+        Type(v.Editor(), "„Закон“ — №1…");
+        QVERIFY(f.EditorText().startsWith("\"Закон\" - №1...ЗАГ") ||
+                f.EditorText().startsWith("\"Закон\" - №1...♦♦ЗАГ"));
+        QVERIFY(f.frame->statusBar()->currentMessage().endsWith(": 1"));
+        v.Editor()->selectAll();
+        QApplication::clipboard()->setText("«ёлка» ©");
+        v.Editor()->paste();
+        QCOMPARE(f.EditorText(), QString("\"ёлка\" (c)"));
+        QVERIFY(f.frame->statusBar()->currentMessage().endsWith(": 3"));
+        // Text from another system: its line ends are line ends, not glyphs.
+        v.Editor()->selectAll();
+        QApplication::clipboard()->setText("a\r\nb\rc\n");
+        v.Editor()->paste();
+        QCOMPARE(f.EditorText(), QString("a\nb\nc\n"));
+        QCOMPARE(v.GetEditorLines(), (toc::Lines{"a", "b", "c"}));
+    }
+
+    void EachTypedCharacterIsAnUndoStepAndCtrlYRedoes() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        CTocvertView& v = f.View();
+        QVERIFY(v.OpenDocument(f.Doc("federal_law.rla")));
+        v.Editor()->setFocus();
+        const QString before = f.EditorText();
+        Type(v.Editor(), "ab");
+        QTest::keyClick(v.Editor(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.EditorText(), "a" + before);
+        QTest::keyClick(v.Editor(), Qt::Key_Backspace, Qt::AltModifier);
+        QCOMPARE(f.EditorText(), before);
+        QTest::keyClick(v.Editor(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(f.EditorText(), "a" + before);
+        QVERIFY(frame.Commands()->IsEnabled(kEditUndo));
+    }
+
+    void CtrlNClosesTheDocumentAndKeepsTheQueue() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        CTocvertView& v = f.View();
+        f.OpenFolder(f.docs);
+        v.options.makeBak = false;  // changed in this run, must not be read back
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        f.prompter.Queue(QMessageBox::No);
+        QTest::keyClick(v.Editor(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(f.prompter.Texts().size(), 1);
+        QVERIFY(f.prompter.Texts()[0].startsWith("Сохранить документ в файл "));
+        QVERIFY(v.currentPath.empty());
+        QVERIFY(f.EditorText().isEmpty());
+        QCOMPARE(frame.windowTitle(), QString("Tocvert"));
+        QCOMPARE(v.documentQueue.size(), std::size_t(4));
+        QVERIFY(!v.options.makeBak);
+        Type(v.Editor(), "text with no file");
+        QVERIFY(!frame.Commands()->IsEnabled(kFileSave));
+        QVERIFY(!v.SaveDocument());
+    }
+
+    void F1InTheEditorDoesNotOpenHelp() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        f.View().Editor()->setFocus();
+        QTest::keyClick(f.View().Editor(), Qt::Key_F1);
+        QVERIFY(!frame.findChild<QTextBrowser*>("Help"));
+        frame.TocBar()->List()->setFocus();
+        QTest::keyClick(frame.TocBar()->List(), Qt::Key_F1);
+        QVERIFY(frame.findChild<QTextBrowser*>("Help"));
+    }
+};
+
+QTEST_MAIN(WorkflowTest)
+#include "workflow_test.moc"
