@@ -26,6 +26,8 @@
 namespace toc {
 namespace {
 
+constexpr qint64 kRowsInterval = 100;  // ms between two showings of new rows and counters
+
 const QString kInitialCounters = QStringLiteral("Оглавлений: 0 Документов: 0 Проверено: 0");
 
 }  // namespace
@@ -45,6 +47,11 @@ CMainFrame::CMainFrame(FileChoosers choosers, QWidget* parent)
 
     driver_ = new ScanDriver(this);
     connect(driver_, &ScanDriver::sliceHandedOver, this, [this] {
+        // Repainting the list after every slice would cost the scan a good part of a core;
+        // ten times a second looks just as live.
+        if (sinceRowsShown_.isValid() && !sinceRowsShown_.hasExpired(kRowsInterval))
+            return;
+        sinceRowsShown_.start();
         model_->SyncRows();
         ShowPendingCounters();
     });
@@ -200,6 +207,7 @@ void CMainFrame::ScanFileList() {
     doc_.BeginScan();
     doc_.busy = true;
     model_->SyncRows();
+    sinceRowsShown_.invalidate();
     // The window stays usable during the scan, so the pointer says "busy", not "wait".
     setCursor(Qt::BusyCursor);
     progress_ = std::make_unique<ScanProgressDlg>(QStringLiteral("Поиск оглавлений"),

@@ -3,6 +3,7 @@
 // findings list, the status counters, and the commands themselves: choosing files or a
 // folder and scanning them, saving the report, the documents dialog, the viewer and the
 // copying of documents.
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <cstddef>
@@ -110,6 +111,7 @@ private:
         std::size_t findings, documents, files;
     };
     std::optional<Counters> pendingCounters_;
+    QElapsedTimer sinceRowsShown_;
 };
 
 }  // namespace toc
