@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace toc {
@@ -14,6 +15,7 @@ void ShowHelp(QWidget* owner) {
         help->setAttribute(Qt::WA_DeleteOnClose);
         help->setWindowTitle(QStringLiteral("Справка Tocscan"));
         help->setOpenExternalLinks(false);
+        help->document()->setDocumentMargin(12);
         help->setSource(QUrl(QStringLiteral("qrc:/tocscan/help/index.html")));
         help->resize(640, 520);
     }
