@@ -19,12 +19,16 @@ using namespace toc::test;
 
 namespace {
 
-// Records, with every message, how many rows the list showed at that moment.
+// Records, with every message, how many rows the list showed at that moment; turns the
+// event loop for a while, as a message box does, and records whether results came meanwhile.
 class RowCountingPrompter final : public ui::Prompter {
 public:
-    explicit RowCountingPrompter(const FindingsModel& model) : model_(model) {}
+    explicit RowCountingPrompter(const CMainFrame& frame) : frame_(frame) {}
     void Show(const QString& text, MessageIcon, const QString& caption) override {
-        shown.append({text, caption, model_.rowCount()});
+        const std::size_t handedOver = frame_.Driver().handedOver();
+        shown.append({text, caption, frame_.Model()->rowCount(), false});
+        QTest::qWait(50);
+        shown.back().handedOverMeanwhile = frame_.Driver().handedOver() != handedOver;
     }
     QMessageBox::StandardButton Ask(const QString&, MessageIcon, QMessageBox::StandardButtons,
                                     const QString&) override {
@@ -34,11 +38,12 @@ public:
         QString text;
         QString caption;
         int rows;
+        bool handedOverMeanwhile;
     };
     QList<Shown> shown;
 
 private:
-    const FindingsModel& model_;
+    const CMainFrame& frame_;
 };
 
 }  // namespace
@@ -133,27 +138,31 @@ private slots:
 
     void aFailureShowsInItsPlaceAndTheScanGoesOn() {
         CMainFrame frame;
-        RowCountingPrompter prompter(*frame.Model());
+        RowCountingPrompter prompter(frame);
         ui::SetPrompter(&prompter);
-        const fs::path first = fs::path(TOC_SAMPLES_DIR) / "code_small_craft.rla";
-        const fs::path missing = folder_ / "doc1500_missing.rla";
-        const fs::path last = fs::path(TOC_SAMPLES_DIR) / "old_form_instruction.rla";
-        frame.OpenPaths({QString::fromStdString(last), QString::fromStdString(missing),
-                         QString::fromStdString(first)});
+        const fs::path missing[] = {folder_ / "doc1020_missing.rla",
+                                    folder_ / "doc1500_missing.rla"};
+        frame.OpenPaths({QString::fromStdString(missing[1]), QString::fromStdString(folder_),
+                         QString::fromStdString(missing[0])});
         QVERIFY(WaitForScan(frame));
         const auto& files = frame.Doc().fileList;
         QVERIFY(std::is_sorted(files.begin(), files.end()));
-        QCOMPARE(prompter.shown.size(), 1);
-        QVERIFY(prompter.shown[0].text.startsWith(QStringLiteral("Не удалось прочитать файл ")));
-        QVERIFY(prompter.shown[0].text.contains(QString::fromStdString(missing)));
-        QCOMPARE(prompter.shown[0].caption, QStringLiteral("Tocscan"));
-        // The rows of the files sorted before the missing one were there, no others.
-        std::size_t before = 0;
-        for (const TocFinding& finding : frame.Doc().findings)
-            before += finding.path < missing.string();
-        QCOMPARE(prompter.shown[0].rows, static_cast<int>(before));
+        QCOMPARE(files.size(), 122u);
+        QCOMPARE(prompter.shown.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const auto& shown = prompter.shown[i];
+            QVERIFY(shown.text.startsWith(QStringLiteral("Не удалось прочитать файл ")));
+            QVERIFY(shown.text.contains(QString::fromStdString(missing[i])));
+            QCOMPARE(shown.caption, QStringLiteral("Tocscan"));
+            QVERIFY(!shown.handedOverMeanwhile);
+            // The rows of the files sorted before the missing one were there, no others.
+            std::size_t before = 0;
+            for (const TocFinding& finding : frame.Doc().findings)
+                before += finding.path < missing[i].string();
+            QCOMPARE(shown.rows, static_cast<int>(before));
+        }
         QCOMPARE(frame.Model()->rowCount(), static_cast<int>(frame.Doc().findings.size()));
-        QVERIFY(before < frame.Doc().findings.size());
+        QCOMPARE(frame.Driver().handedOver(), 122u);
     }
 
     void noResultIsHandedOverWhileADialogIsOpen() {
