@@ -15,6 +15,7 @@
 
 #include "settings/settings_archive.h"
 #include "store/atomic_file.h"
+#include "store/file_ops.h"
 
 namespace toc::cli {
 namespace {
@@ -39,16 +40,6 @@ void WipeBar() {
 
 constexpr std::size_t kProgressMinFiles = 20;
 constexpr int kBarWidth = 30;
-
-// Archives come from DOS and Windows, where the letter case of a name does not count.
-bool HasRlaExtension(const std::string& name) {
-    if (name.size() < 4)
-        return false;
-    std::string extension = name.substr(name.size() - 4);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".rla";
-}
 
 // A document named *.rla that is no regular file is reported, not skipped in silence.
 void AddFolderEntry(const fs::directory_entry& entry, std::vector<std::string>& found,
@@ -76,7 +67,7 @@ void WalkFolder(const std::string& folder, bool recursive, std::vector<std::stri
         std::error_code typeError;
         if (recursive && it->is_directory(typeError) && !it->is_symlink(typeError))
             subfolders.push_back(it->path().string());
-        if (HasRlaExtension(it->path().filename().string()))
+        if (HasDocumentExtension(it->path().filename().string()))
             AddFolderEntry(*it, found, errors);
     }
     if (error)

@@ -57,6 +57,16 @@ bool CopyBeside(const std::string& source, const std::string& target, std::strin
 
 }  // namespace
 
+bool HasDocumentExtension(const std::string& name) {
+    if (name.size() < 4)
+        return false;
+    std::string extension = name.substr(name.size() - 4);
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return extension == ".rla";
+}
+
 std::string MakeBackupName(const std::string& path) {
     if (path.find(".rla") == std::string::npos)
         return path + ".bak";

@@ -5,6 +5,10 @@
 
 namespace toc {
 
+// Whether a file name ends in ".rla" in any letter case: archives come from DOS and Windows,
+// where the case of a name does not count.
+bool HasDocumentExtension(const std::string& name);
+
 // The backup of a document: when ".rla" (exactly this case) occurs anywhere in the path,
 // the last three characters become "bak"; otherwise ".bak" is appended.
 std::string MakeBackupName(const std::string& path);

@@ -55,13 +55,21 @@ void RunOnMarked(TocPanelContext& c, MarkedCommand command) {
     }
 }
 
+bool DocumentUndoOrRedo(QPlainTextEdit& editor, bool undo) {
+    const QTextDocument& document = *editor.document();
+    if (undo ? !document.isUndoAvailable() : !document.isRedoAvailable())
+        return false;
+    undo ? editor.undo() : editor.redo();
+    return true;
+}
+
 void UndoOrRedo(TocPanelContext& c, bool undo) {
-    QTextDocument& document = *c.editor.document();
-    if (undo ? !document.isUndoAvailable() : !document.isRedoAvailable()) {
+    const bool done =
+        c.undoOrRedo ? c.undoOrRedo(undo) : DocumentUndoOrRedo(c.editor, undo);
+    if (!done) {
         c.prompter.Beep();
         return;
     }
-    undo ? c.editor.undo() : c.editor.redo();
     QTextCursor cursor = c.editor.textCursor();
     cursor.setPosition(cursor.selectionStart());
     c.editor.setTextCursor(cursor);

@@ -25,6 +25,9 @@ struct TocPanelContext {
     PanelPrompter& prompter;
     // The view's own refresh when it has one; else the list is rebuilt and filled here.
     std::function<void(bool keepPosition)> refresh;
+    // The editor's own undo history when it keeps one (returns false when there was no step
+    // to take); else the text document's.
+    std::function<bool(bool undo)> undoOrRedo;
 };
 
 // The list rebuilt from the editor text and filled into the panel (the context's refresh

@@ -4,20 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "store/file_ops.h"
+
 namespace tocvert {
-namespace {
-
-bool EndsWithRla(const std::string& name) {
-    if (name.size() < 4)
-        return false;
-    std::string ext = name.substr(name.size() - 4);
-    for (char& c : ext)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return ext == ".rla";
-}
-
-}  // namespace
 
 void SortQueue(DocumentQueue& queue) {
     std::sort(queue.begin(), queue.end());
@@ -29,7 +18,7 @@ FolderMatches ListSourceFiles(const std::string& folder) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (!EndsWithRla(name))
+        if (!toc::HasDocumentExtension(name))
             continue;
         matches.anyMatch = true;
         std::error_code typeError;

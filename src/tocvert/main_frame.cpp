@@ -334,7 +334,14 @@ void CMainFrame::RunPanelButton(toc::PanelButton button) {
                                  doc_->filter,
                                  doc_->upperWords,
                                  prompter,
-                                 [this](bool keep) { view_->RefreshToc(keep); }};
+                                 [this](bool keep) { view_->RefreshToc(keep); },
+                                 [this](bool undo) {
+                                     DocumentEditor* editor = view_->Editor();
+                                     if (undo ? !editor->CanUndo() : !editor->CanRedo())
+                                         return false;
+                                     undo ? editor->Undo() : editor->Redo();
+                                     return true;
+                                 }};
     toc::RunPanelButton(context, button);
 }
 

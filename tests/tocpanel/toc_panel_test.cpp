@@ -55,7 +55,7 @@ private slots:
         filter = CContentFilter{};
         prompter = ScriptedPrompter{};
         context = std::make_unique<TocPanelContext>(
-            TocPanelContext{*editor, *panel, tocList, filter, words, prompter, {}});
+            TocPanelContext{*editor, *panel, tocList, filter, words, prompter, {}, {}});
         connect(panel.get(), &TocPanelWidget::buttonClicked, this,
                 [this](PanelButton b) { RunPanelButton(*context, b); });
         connect(panel.get(), &TocPanelWidget::jumpRequested, this,

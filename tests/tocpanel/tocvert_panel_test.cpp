@@ -64,10 +64,13 @@ private slots:
         QCOMPARE(toc::testing::StarsOf(Text()), (std::vector<int>{1, 2, 2, 2, 2, 3, 3, 3, 1, 2}));
         QCOMPARE(toc::CountLevelMarks(frame->View()->tocList[5].text), 2);
         QCOMPARE(Panel().MarkCounter()->text(), QStringLiteral("Помечено: 0"));
-        frame->View()->Editor()->undo();
+        frame->View()->Editor()->Undo();
         QCOMPARE(Text(), before);
-        frame->View()->Editor()->redo();
+        frame->View()->Editor()->Redo();
         QCOMPARE(toc::testing::StarsOf(Text())[4], 2);
+        // The panel's own undo goes through the editor's history: the whole shift at once.
+        Panel().Button(toc::PanelButton::Undo).click();
+        QCOMPARE(Text(), before);
     }
 
     void nothingMarkedGoesThroughTheProgramsPrompter() {

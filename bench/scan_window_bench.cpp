@@ -1,0 +1,178 @@
+// scan_window_bench [FILES (20000)] [BYTES per document (16384)] [RUNS (3)]
+// The whole-archive scan in the real Tocscan window against tocbatch scan over the same
+// generated folder (every third document without old-form blocks, so the engine runs on
+// those), both on every core with a warm cache. Prints the best wall-clock time of each, their
+// ratio, and how the window's event loop kept up meanwhile: the longest gap between two ticks
+// of a 10 ms timer, the number of repaints of the findings list, and how long a press of
+// "Отменить" took to end a scan. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "bench/corpus_generator.h"
+#include "settings/settings_archive.h"
+#include "tocscan/main_frame.h"
+#include "tocscan/scan_driver.h"
+#include "tocscan/scan_progress_dlg.h"
+#include "tocscan/tocscan_app.h"
+#include "tocscan/tocscan_view.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The generated archive, as bench/scan_bench.sh makes it.
+bool WriteCorpus(const QString& folder, long files, long bytes) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/make_corpus"),
+                  {folder, QString::number(files), QString::number(bytes), QStringLiteral("1"),
+                   QStringLiteral("mixed")});
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+bool WriteDictionaries(const std::string& path) {
+    toc::Settings settings;
+    settings.kinds.kinds = toc::bench::CorpusDocumentKinds();
+    toc::NullReporter reporter;
+    return toc::WriteSettings(path, settings, reporter);
+}
+
+double TocbatchSeconds(const QString& tocbatch, const QString& settings, const QString& folder) {
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    process.start(tocbatch,
+                  {QStringLiteral("scan"), QStringLiteral("--settings"), settings, folder});
+    process.waitForFinished(-1);
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+struct WindowRun {
+    double seconds = 0;
+    qint64 longestGapMs = 0;  // between two ticks of a 10 ms timer
+    int repaints = 0;         // of the findings list
+    std::size_t findings = 0;
+    std::size_t files = 0;
+    double afterCancel = -1;  // seconds from the press of "Отменить" to the end of the scan
+};
+
+// Counts the paint events of one widget.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+WindowRun ScanInWindow(toc::CMainFrame& frame, const QString& folder, int cancelAfterMs = -1) {
+    WindowRun run;
+    PaintCounter paints;
+    frame.View()->viewport()->installEventFilter(&paints);
+    QElapsedTimer ticks;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { run.longestGapMs = std::max(run.longestGapMs, ticks.restart()); });
+    QEventLoop loop;
+    QObject::connect(&frame, &toc::CMainFrame::scanFinished, &loop, &QEventLoop::quit);
+    QElapsedTimer sinceCancel;
+    if (cancelAfterMs >= 0)
+        QTimer::singleShot(cancelAfterMs, [&] {
+            if (!frame.Progress())
+                return;
+            sinceCancel.start();
+            frame.Progress()->CancelButton()->click();
+        });
+
+    QElapsedTimer timer;
+    timer.start();
+    frame.Doc().fileList.clear();
+    frame.OpenPaths({folder});
+    // The gaps are those of the event loop while the scan runs, not of reading the folder.
+    ticks.start();
+    ticker.start();
+    if (frame.Doc().busy)
+        loop.exec();
+    run.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    if (sinceCancel.isValid())
+        run.afterCancel = static_cast<double>(sinceCancel.nsecsElapsed()) / 1e9;
+    ticker.stop();
+    frame.View()->viewport()->removeEventFilter(&paints);
+    run.repaints = paints.count;
+    run.findings = frame.Doc().findings.size();
+    run.files = frame.Driver().handedOver();
+    return run;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const long files = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 20000;
+    const long bytes = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 16384;
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
+    QApplication app(argc, argv);
+    toc::SetUpTocscanApplication();
+
+    QTemporaryDir work;
+    const fs::path folder = fs::path(work.path().toStdString()) / "corpus";
+    const std::string settings = (fs::path(work.path().toStdString()) / "Tocvert.ini").string();
+    if (!WriteCorpus(QString::fromStdString(folder.string()), files, bytes) ||
+        !WriteDictionaries(settings)) {
+        std::fprintf(stderr, "scan_window_bench: cannot write the corpus in %s\n",
+                     work.path().toLocal8Bit().constData());
+        return 1;
+    }
+    const QString tocbatch = QCoreApplication::applicationDirPath() + QStringLiteral("/tocbatch");
+    const QString folderText = QString::fromStdString(folder.string());
+
+    toc::CMainFrame frame;
+    frame.resize(1000, 700);
+    frame.show();
+    frame.LoadDictionaries(settings);
+
+    double batchBest = 1e9;
+    WindowRun windowBest;
+    windowBest.seconds = 1e9;
+    // Alternating, so that neither side profits from a cache the other warmed up.
+    for (int i = 0; i < runs; ++i) {
+        batchBest = std::min(
+            batchBest, TocbatchSeconds(tocbatch, QString::fromStdString(settings), folderText));
+        const WindowRun run = ScanInWindow(frame, folderText);
+        if (run.seconds < windowBest.seconds)
+            windowBest = run;
+    }
+    const WindowRun cancelled = ScanInWindow(frame, folderText, 200);
+
+    std::printf("scan of %ld files of %ld bytes, %u threads\n", files, bytes,
+                std::max(1u, std::thread::hardware_concurrency()));
+    std::printf("  tocbatch scan        %8.3f s\n", batchBest);
+    std::printf("  Tocscan window       %8.3f s   (%zu findings)\n", windowBest.seconds,
+                windowBest.findings);
+    std::printf("  window / tocbatch    %8.2f\n", windowBest.seconds / batchBest);
+    std::printf("  event loop: longest gap %lld ms, %d repaints of the list during the scan\n",
+                static_cast<long long>(windowBest.longestGapMs), windowBest.repaints);
+    std::printf("  cancel after 200 ms: ended %.3f s after the press, %zu of %ld files examined\n",
+                cancelled.afterCancel, cancelled.files, files);
+    return 0;
+}

@@ -1,0 +1,13 @@
+#include "tocscan/app_reporter.h"
+
+#include <QString>
+
+#include "uicommon/prompter.h"
+
+namespace toc {
+
+void AppReporter::ShowError(const std::string& text, MessageIcon icon) {
+    ui::ShowMessage(QString::fromStdString(text), icon);
+}
+
+}  // namespace toc

@@ -1,0 +1,16 @@
+#pragma once
+// The lines around a finding for the viewer. The scan keeps no context lines (for a large
+// archive they would be most of its time and memory), so the viewer reads them from the
+// file when it shows the finding: the same lines the scan would have kept, as long as the
+// file has not changed since.
+#include <string>
+
+#include "scan/toc_finding.h"
+
+namespace toc {
+
+// The finding's own context lines when it has them, else those read from its file. On
+// failure returns false with a message (UTF-8).
+bool LoadFindingContext(const TocFinding& finding, Lines& context, std::string& error);
+
+}  // namespace toc

@@ -1,0 +1,117 @@
+#pragma once
+// Tocscan's main window: the command table behind its menu, toolbar and shortcuts, the
+// findings list, the status counters, and the commands themselves: choosing files or a
+// folder and scanning them, saving the report, the documents dialog, the viewer and the
+// copying of documents.
+#include <QElapsedTimer>
+#include <QMainWindow>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "scan/scan_file_list.h"
+#include "tocscan/file_choosers.h"
+#include "tocscan/tocscan_doc.h"
+
+class QLabel;
+
+namespace ui {
+class CommandTable;
+}
+
+namespace toc {
+
+class CTocscanView;
+class FindingsModel;
+class ScanDriver;
+class ScanProgressDlg;
+
+// Command ids, as the menus, toolbar and prompts know them.
+enum TocscanCommand : int {
+    ID_FILE_OPEN = 57601,
+    ID_FILE_SAVE = 57603,
+    ID_APP_ABOUT = 57664,
+    ID_APP_EXIT = 57665,
+    ID_HELP_FINDER = 57667,
+    ID_VIEW_TOOLBAR = 59392,
+    ID_VIEW_STATUS_BAR = 59393,
+    ID_OPEN_FOLDER = 32772,
+    ID_DOCUMENTS = 32776,
+    ID_COPY_DOCUMENTS = 32778,
+};
+
+class CMainFrame final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CMainFrame(FileChoosers choosers = DialogChoosers(), QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CTocscanDoc& Doc() { return doc_; }
+    CTocscanView* View() const { return view_; }
+    FindingsModel* Model() const { return model_; }
+    ui::CommandTable& Commands() const { return *commands_; }
+    QLabel* CountersPane() const { return counters_; }
+    ScanProgressDlg* Progress() const { return progress_.get(); }
+    ScanDriver& Driver() const { return *driver_; }
+
+    // Reads the dictionaries; says "Ошибка чтения словоря видов докумнетов" when the archive
+    // is missing or breaks off.
+    void LoadDictionaries(const std::string& settingsPath);
+
+    // Files and folders as the command line names them: a folder adds its documents, anything
+    // else is taken as a document. Scans when the list is not empty.
+    void OpenPaths(const QStringList& paths);
+    // Sorts the file list and scans it; the results arrive while the event loop turns.
+    void ScanFileList();
+    void CancelScan();
+
+    void SetStatusCounters(std::size_t findings, std::size_t documents, std::size_t files);
+
+    // The commands, also reachable from the table.
+    void OnFileOpen();
+    void OnOpenFolder();
+    void OnFileSave();
+    void OnCopyDocuments();
+    void OnDocuments();
+    void OnHelp();
+    void OnAbout();
+    void OpenViewer(int row);
+
+    bool SaveReportTo(const QString& path);
+    void CopyDocumentsTo(const QString& folder);
+
+signals:
+    void scanFinished(std::size_t filesExamined);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildCommands();
+    void BuildStatusBar();
+    void HandOver(std::size_t index, FileResult&& result);
+    void FinishScan(std::size_t filesExamined);
+    // Shows the counters the last checkpoint of a slice of results left.
+    void ShowPendingCounters();
+    // Runs a modal dialog with the hand-over of a running scan held back.
+    int RunPausingScan(QDialog& dialog);
+
+    CTocscanDoc doc_;
+    FileChoosers choosers_;
+    FindingsModel* model_;
+    CTocscanView* view_;
+    ui::CommandTable* commands_;
+    QLabel* counters_;
+    ScanDriver* driver_;
+    std::unique_ptr<ScanProgressDlg> progress_;
+    struct Counters {
+        std::size_t findings, documents, files;
+    };
+    std::optional<Counters> pendingCounters_;
+    QElapsedTimer sinceRowsShown_;
+};
+
+}  // namespace toc

@@ -1,0 +1,56 @@
+#include "tocscan/tocscan_doc.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <system_error>
+
+#include "store/file_ops.h"
+
+#include "settings/settings_archive.h"
+
+namespace toc {
+
+CTocscanDoc::CTocscanDoc() {
+    findings.reserve(10000);
+    documentList.reserve(1000);
+}
+
+bool CTocscanDoc::LoadDictionaries(const std::string& settingsPath) {
+    return ReadDictionaries(settingsPath, upperWords, kinds);
+}
+
+void CTocscanDoc::SetFiles(std::vector<std::string> files) {
+    fileList = std::move(files);
+}
+
+std::size_t CTocscanDoc::AddFolder(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::size_t added = 0;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string path = it->path().string();
+        const std::string name = it->path().filename().string();
+        std::error_code typeError;
+        // Regular files only: reading a pipe or device of that name could block the scan.
+        if (!HasDocumentExtension(name) || !it->is_regular_file(typeError))
+            continue;
+        fileList.push_back(path);
+        ++added;
+    }
+    return added;
+}
+
+void CTocscanDoc::BeginScan() {
+    findings.clear();
+    documentList.clear();
+    std::sort(fileList.begin(), fileList.end());
+}
+
+void CTocscanDoc::AddDocumentScan(DocumentScan&& scan) {
+    if (scan.listed && !scan.findings.empty())
+        documentList.push_back(scan.findings.front().documentNumber);
+    std::move(scan.findings.begin(), scan.findings.end(), std::back_inserter(findings));
+}
+
+}  // namespace toc

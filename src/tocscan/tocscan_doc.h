@@ -1,0 +1,46 @@
+#pragma once
+// The state of Tocscan: the files to scan, the findings of the last scan, the numbers of the
+// documents that have findings, the busy flag and the two dictionaries read at start-up.
+// Nothing of it is ever saved as a document.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/document_kind_dictionary.h"
+#include "engine/upper_case_words_dict.h"
+#include "scan/scan_document.h"
+#include "scan/toc_finding.h"
+#include "store/lines.h"
+
+namespace toc {
+
+class CTocscanDoc {
+public:
+    CTocscanDoc();
+
+    // Replaces both dictionaries from the settings archive; false when it is missing or
+    // ends before the end of the document-kind dictionary (what was read before stays).
+    bool LoadDictionaries(const std::string& settingsPath);
+    ScanDictionaries dictionaries() const { return {upperWords, kinds}; }
+
+    // Choosing files replaces the list.
+    void SetFiles(std::vector<std::string> files);
+    // Choosing a folder adds its regular *.rla files (not those of subfolders) to the
+    // list; returns how many were added.
+    std::size_t AddFolder(const std::string& folder);
+
+    // Empties the results and sorts the list byte-wise, as every scan starts.
+    void BeginScan();
+    // Takes over one file's findings; the document's number joins the list once.
+    void AddDocumentScan(DocumentScan&& scan);
+
+    std::vector<std::string> fileList;
+    TocFindings findings;
+    Lines documentList;
+    bool busy = false;
+
+    CUpperCaseWordsDict upperWords;
+    DocumentKindDictionary kinds;
+};
+
+}  // namespace toc

@@ -1,0 +1,227 @@
+// The scan from the window: its rows, counters, report and document list are those of
+// tocbatch scan; a cancel keeps a prefix; failures show in their place; the hand-over waits
+// while a dialog is open.
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "scan/report_writer.h"
+#include "tocscan/docs_dlg.h"
+#include "tocscan/scan_driver.h"
+#include "tocscan/tocscan_app.h"
+#include "tocscan/tocscan_fixture.h"
+#include "uicommon/command_table.h"
+#include "uicommon/prompter.h"
+
+using namespace toc;
+using namespace toc::test;
+
+namespace {
+
+// Records, with every message, how many rows the list showed at that moment; turns the
+// event loop for a while, as a message box does, and records whether results came meanwhile.
+class RowCountingPrompter final : public ui::Prompter {
+public:
+    explicit RowCountingPrompter(const CMainFrame& frame) : frame_(frame) {}
+    void Show(const QString& text, MessageIcon, const QString& caption) override {
+        const std::size_t handedOver = frame_.Driver().handedOver();
+        shown.append({text, caption, frame_.Model()->rowCount(), false});
+        QTest::qWait(50);
+        shown.back().handedOverMeanwhile = frame_.Driver().handedOver() != handedOver;
+    }
+    QMessageBox::StandardButton Ask(const QString&, MessageIcon, QMessageBox::StandardButtons,
+                                    const QString&) override {
+        return QMessageBox::No;
+    }
+    struct Shown {
+        QString text;
+        QString caption;
+        int rows;
+        bool handedOverMeanwhile;
+    };
+    QList<Shown> shown;
+
+private:
+    const CMainFrame& frame_;
+};
+
+}  // namespace
+
+class ScanWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        SetUpTocscanApplication();
+        QVERIFY(dir_.isValid());
+        folder_ = fs::path(dir_.path().toStdString()) / "docs";
+        WriteGeneratedFolder(folder_, 120);
+    }
+
+    void init() { ui::SetPrompter(&prompter_); }
+    void cleanup() {
+        ui::SetPrompter(nullptr);
+        prompter_.Clear();
+    }
+
+    void rowsCountersAndFilesEqualThoseOfTocbatch() {
+        const QString report = dir_.filePath(QStringLiteral("tocbatch_report.txt"));
+        const QString documents = dir_.filePath(QStringLiteral("tocbatch_documents.txt"));
+        const TocbatchRun batch = RunTocbatch(
+            {QStringLiteral("scan"), QStringLiteral("--settings"),
+             QString::fromStdString(SamplesSettings()), QStringLiteral("--report"), report,
+             QStringLiteral("--documents"), documents, QString::fromStdString(folder_)});
+        QCOMPARE(batch.exitCode, 1);  // findings
+
+        CMainFrame frame;
+        frame.LoadDictionaries(SamplesSettings());
+        QVERIFY(prompter_.shown.empty());
+        QCOMPARE(frame.CountersPane()->text(),
+                 QStringLiteral("Оглавлений: 0 Документов: 0 Проверено: 0"));
+        frame.OpenPaths({QString::fromStdString(folder_)});
+        QVERIFY(frame.Doc().busy);
+        QVERIFY(!frame.Commands().IsEnabled(ID_FILE_OPEN));
+        QVERIFY(!frame.Commands().IsEnabled(ID_OPEN_FOLDER));
+        QVERIFY(!frame.Commands().IsEnabled(ID_FILE_SAVE));
+        QVERIFY(!frame.Commands().IsEnabled(ID_COPY_DOCUMENTS));
+        QVERIFY(WaitForScan(frame));
+        QVERIFY(frame.Commands().IsEnabled(ID_FILE_SAVE));
+        QVERIFY(frame.Commands().IsEnabled(ID_DOCUMENTS));
+        QCOMPARE(frame.windowTitle(), QStringLiteral("Tocscan"));
+
+        QCOMPARE(RowsAsTocbatchText(*frame.Model()), batch.out);
+        const auto& doc = frame.Doc();
+        QVERIFY(batch.err.contains(QStringLiteral("находок: %1, документов с находками: %2, файлов: 120")
+                                       .arg(doc.findings.size())
+                                       .arg(doc.documentList.size())));
+        QCOMPARE(frame.CountersPane()->text(),
+                 QStringLiteral("Оглавлений: %1 Документов: %2 Обработано: 120")
+                     .arg(doc.findings.size())
+                     .arg(doc.documentList.size()));
+
+        const QString ownReport = dir_.filePath(QStringLiteral("report.txt"));
+        QVERIFY(frame.SaveReportTo(ownReport));
+        QCOMPARE(ReadFile(ownReport.toStdString()), ReadFile(report.toStdString()));
+        CDocsDlg dialog(doc.documentList, {}, &frame);
+        QCOMPARE(dialog.List()->topLevelItemCount(), static_cast<int>(doc.documentList.size()));
+        const QString ownDocuments = dir_.filePath(QStringLiteral("documents.txt"));
+        QVERIFY(dialog.SaveTo(ownDocuments));
+        QCOMPARE(ReadFile(ownDocuments.toStdString()), ReadFile(documents.toStdString()));
+    }
+
+    void cancelKeepsAPrefixAndCountsTheFilesExamined() {
+        CMainFrame whole;
+        whole.OpenPaths({QString::fromStdString(folder_)});
+        QVERIFY(WaitForScan(whole));
+
+        CMainFrame frame;
+        frame.OpenPaths({QString::fromStdString(folder_)});
+        frame.CancelScan();  // before the first result is handed over
+        QVERIFY(WaitForScan(frame));
+        const std::size_t examined = frame.Driver().handedOver();
+        QVERIFY(examined < frame.Doc().fileList.size());
+        const TocFindings& all = whole.Doc().findings;
+        const TocFindings& some = frame.Doc().findings;
+        // Exactly the findings of the first `examined` files.
+        const std::string firstLeftOut = frame.Doc().fileList[examined];
+        std::size_t prefix = 0;
+        while (prefix < all.size() && all[prefix].path < firstLeftOut) ++prefix;
+        QCOMPARE(some.size(), prefix);
+        QVERIFY(std::equal(some.begin(), some.end(), all.begin()));
+        QCOMPARE(frame.CountersPane()->text(),
+                 QStringLiteral("Оглавлений: %1 Документов: %2 Обработано: %3")
+                     .arg(some.size())
+                     .arg(frame.Doc().documentList.size())
+                     .arg(examined));
+    }
+
+    void aFailureShowsInItsPlaceAndTheScanGoesOn() {
+        CMainFrame frame;
+        RowCountingPrompter prompter(frame);
+        ui::SetPrompter(&prompter);
+        const fs::path missing[] = {folder_ / "doc1020_missing.rla",
+                                    folder_ / "doc1500_missing.rla"};
+        frame.OpenPaths({QString::fromStdString(missing[1]), QString::fromStdString(folder_),
+                         QString::fromStdString(missing[0])});
+        QVERIFY(WaitForScan(frame));
+        const auto& files = frame.Doc().fileList;
+        QVERIFY(std::is_sorted(files.begin(), files.end()));
+        QCOMPARE(files.size(), 122u);
+        QCOMPARE(prompter.shown.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const auto& shown = prompter.shown[i];
+            QVERIFY(shown.text.startsWith(QStringLiteral("Не удалось прочитать файл ")));
+            QVERIFY(shown.text.contains(QString::fromStdString(missing[i])));
+            QCOMPARE(shown.caption, QStringLiteral("Tocscan"));
+            QVERIFY(!shown.handedOverMeanwhile);
+            // The rows of the files sorted before the missing one were there, no others.
+            std::size_t before = 0;
+            for (const TocFinding& finding : frame.Doc().findings)
+                before += finding.path < missing[i].string();
+            QCOMPARE(shown.rows, static_cast<int>(before));
+        }
+        QCOMPARE(frame.Model()->rowCount(), static_cast<int>(frame.Doc().findings.size()));
+        QCOMPARE(frame.Driver().handedOver(), 122u);
+    }
+
+    void noResultIsHandedOverWhileADialogIsOpen() {
+        CMainFrame frame;
+        frame.OpenPaths({QString::fromStdString(folder_)});
+        // Opened before the event loop turns once: no result has been handed over yet.
+        int rowsWhenOpened = -1;
+        int rowsWhenClosed = -2;
+        QTimer::singleShot(0, [&] {
+            rowsWhenOpened = frame.Model()->rowCount();
+            QTest::qWait(300);  // the workers go on meanwhile
+            rowsWhenClosed = frame.Model()->rowCount();
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<CDocsDlg*>(widget))
+                    dialog->accept();
+        });
+        frame.OnDocuments();
+        QCOMPARE(rowsWhenOpened, 0);
+        QCOMPARE(rowsWhenClosed, 0);
+        QCOMPARE(frame.Driver().handedOver(), 0u);
+        QVERIFY(WaitForScan(frame));
+        QCOMPARE(frame.Driver().handedOver(), frame.Doc().fileList.size());
+    }
+
+    void closingTheWindowDuringAScanStopsIt() {
+        auto frame = std::make_unique<CMainFrame>();
+        frame->LoadDictionaries(SamplesSettings());
+        frame->OpenPaths({QString::fromStdString(folder_)});
+        QVERIFY(frame->Doc().busy);
+        QTest::qWait(1);
+        frame->close();
+        frame.reset();  // the workers must not outlive the dictionaries
+    }
+
+    void choosingAFolderAddsToTheListAndChoosingFilesReplacesIt() {
+        FileChoosers choosers;
+        choosers.folder = [this](QWidget*, const QString&) {
+            return std::optional<QString>(QString::fromStdString(folder_));
+        };
+        choosers.openFiles = [](QWidget*) {
+            return QStringList{QStringLiteral(TOC_SAMPLES_DIR "/federal_law.rla")};
+        };
+        CMainFrame frame(choosers);
+        frame.Commands().Trigger(ID_OPEN_FOLDER);
+        QVERIFY(WaitForScan(frame));
+        frame.Commands().Trigger(ID_OPEN_FOLDER);
+        QVERIFY(WaitForScan(frame));
+        QCOMPARE(frame.Doc().fileList.size(), 240u);  // the folder twice, each file twice
+        QCOMPARE(frame.CountersPane()->text().section(QLatin1Char(' '), -1), QStringLiteral("240"));
+        frame.Commands().Trigger(ID_FILE_OPEN);
+        QVERIFY(WaitForScan(frame));
+        QCOMPARE(frame.Doc().fileList.size(), 1u);
+    }
+
+private:
+    QTemporaryDir dir_;
+    fs::path folder_;
+    ui::ScriptedPrompter prompter_;
+};
+
+QTEST_MAIN(ScanWindowTest)
+#include "scan_window_test.moc"
