@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The main job on the samples: builds tocbatch, converts samples/*.rla into out/ (the
+# The main job on the samples: builds the programs, converts samples/*.rla into out/ (the
 # samples themselves stay as they are) and shows the new table of contents of one of them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,6 +13,11 @@ if ! scripts/build.sh >"$log" 2>&1; then
     exit 1
 fi
 tocbatch=build/bin/tocbatch
+# Tocvert and Tocscan started from build/bin read the dictionaries beside them: give them the
+# usual document kinds once, and never overwrite what Tocvert has written there since.
+if [ ! -e build/bin/Tocvert.ini ]; then
+    cp samples/Tocvert.ini build/bin/Tocvert.ini
+fi
 
 rm -rf out
 echo "== tocbatch convert --settings samples/Tocvert.ini --output out/ samples/*.rla"
