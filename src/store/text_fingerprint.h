@@ -1,0 +1,44 @@
+#pragma once
+// A 128-bit digest of a list of lines. The date rule asks only whether the text outside the
+// TOC blocks is still the text as loaded, and the converter only whether the engine changed
+// anything: a digest answers both without a second copy of a document of many megabytes.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "store/lines.h"
+
+namespace toc {
+
+class TextFingerprint {
+public:
+    TextFingerprint() = default;
+    // The digest of the lines, for a reference made by hand (tests, callers without a file).
+    TextFingerprint(const Lines& lines);  // NOLINT: a list of lines stands for its digest
+
+    // Appends one line. Each 8-byte word moves both 64-bit lanes by a step that is a
+    // bijection of the lane and an injection of the word, so that a single changed word
+    // always gives another digest; other changes meet the same digest only by a chance of
+    // the order of 2^-64 per lane.
+    void Add(std::string_view line);
+
+    std::size_t size() const { return lines_; }
+    bool empty() const { return lines_ == 0; }
+
+    friend bool operator==(const TextFingerprint&, const TextFingerprint&) = default;
+    friend bool operator==(const TextFingerprint& digest, const Lines& lines) {
+        return digest == TextFingerprint(lines);
+    }
+
+private:
+    void Mix(std::uint64_t word);
+
+    std::uint64_t a_ = 0x243F6A8885A308D3;
+    std::uint64_t b_ = 0x13198A2E03707344;
+    std::size_t lines_ = 0;
+};
+
+// The digest of the lines that lie outside every TOC block.
+TextFingerprint FingerprintOutsideTocBlocks(const Lines& lines);
+
+}  // namespace toc
