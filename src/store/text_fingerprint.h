@@ -16,10 +16,10 @@ public:
     // The digest of the lines, for a reference made by hand (tests, callers without a file).
     TextFingerprint(const Lines& lines);  // NOLINT: a list of lines stands for its digest
 
-    // Appends one line. Each 8-byte word moves both 64-bit lanes by a step that is a
-    // bijection of the lane and an injection of the word, so that a single changed word
-    // always gives another digest; other changes meet the same digest only by a chance of
-    // the order of 2^-64 per lane.
+    // Appends one line. Its 8-byte words go in turn to four 64-bit lanes, each moved by a
+    // step that is a bijection of the lane and an injection of the word, so that a single
+    // changed word always gives another digest; other changes meet the same digest only by
+    // a chance far below 2^-64. Four lanes keep the multiplications of a line independent.
     void Add(std::string_view line);
 
     std::size_t size() const { return lines_; }
@@ -31,10 +31,8 @@ public:
     }
 
 private:
-    void Mix(std::uint64_t word);
-
-    std::uint64_t a_ = 0x243F6A8885A308D3;
-    std::uint64_t b_ = 0x13198A2E03707344;
+    std::uint64_t a_ = 0x243F6A8885A308D3, b_ = 0x13198A2E03707344;
+    std::uint64_t c_ = 0xA4093822299F31D0, d_ = 0x082EFA98EC4E6C89;
     std::size_t lines_ = 0;
 };
 
