@@ -1,5 +1,5 @@
 #pragma once
-// A 128-bit digest of a list of lines. The date rule asks only whether the text outside the
+// A 256-bit digest of a list of lines. The date rule asks only whether the text outside the
 // TOC blocks is still the text as loaded, and the converter only whether the engine changed
 // anything: a digest answers both without a second copy of a document of many megabytes.
 #include <cstddef>
