@@ -13,11 +13,6 @@ if ! scripts/build.sh >"$log" 2>&1; then
     exit 1
 fi
 tocbatch=build/bin/tocbatch
-# Tocvert and Tocscan started from build/bin read the dictionaries beside them: give them the
-# usual document kinds once, and never overwrite what Tocvert has written there since.
-if [ ! -e build/bin/Tocvert.ini ]; then
-    cp samples/Tocvert.ini build/bin/Tocvert.ini
-fi
 
 rm -rf out
 echo "== tocbatch convert --settings samples/Tocvert.ini --output out/ samples/*.rla"

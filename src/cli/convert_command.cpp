@@ -17,6 +17,7 @@
 #include "cli/cli_common.h"
 #include "cli/commands.h"
 #include "cli/document_converter.h"
+#include "store/atomic_file.h"
 #include "store/clock.h"
 
 namespace toc::cli {
@@ -109,6 +110,7 @@ class Counts {
 public:
     void Add(Outcome outcome) { ++counts_[static_cast<std::size_t>(outcome)]; }
     std::size_t failed() const { return Of(Outcome::Failed); }
+    std::size_t converted() const { return Of(Outcome::Converted); }
     std::string Summary() const {
         return CountText("преобразовано", Of(Outcome::Converted)) + ", " +
                CountText("без изменений", Of(Outcome::Unchanged)) + ", " +
@@ -171,17 +173,28 @@ int RunConvert(const ConvertOptions& options) {
                                             : MessageIcon::Information);
         counts.Add(result.outcome);
         if (options.toStdout)
-            stdoutBytes += result.fileBytes;
+            stdoutBytes = std::move(result.fileBytes);  // one document only
         progress.Update(index + 1);
     });
     progress.Finish();
+    bool synced = true;
+    if (!options.outputDir.empty() && counts.converted() > 0) {
+        std::string reason;
+        synced = SyncFileSystem(options.outputDir, reason);
+        if (!synced)
+            reporter.ShowError(options.outputDir +
+                                   ": записанные документы не удалось сбросить "
+                                   "на диск: " +
+                                   reason,
+                               MessageIcon::Error);
+    }
 
     std::string reason;
     const bool outputWritten = stdoutBytes.empty() || WriteStandardOutput(stdoutBytes, reason);
     if (!outputWritten)
         reporter.ShowError(StandardOutputFailure(reason), MessageIcon::Error);
     reporter.ShowError(counts.Summary(), MessageIcon::Information);
-    return counts.failed() == 0 && outputWritten ? kExitOk : kExitFindings;
+    return counts.failed() == 0 && outputWritten && synced ? kExitOk : kExitFindings;
 }
 
 constexpr const char* kDescription =

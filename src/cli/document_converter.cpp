@@ -13,6 +13,7 @@
 #include "engine/toc_recognizer.h"
 #include "store/atomic_file.h"
 #include "store/read_file.h"
+#include "store/text_fingerprint.h"
 
 namespace toc::cli {
 namespace {
@@ -45,22 +46,29 @@ std::string ReadFailureReason(const std::string& path) {
 // The converter shows the converted text in its editor and saves what the editor gives
 // back: the lines joined with line feeds and cut again at every line feed, an empty piece
 // after the last one dropped, and the carriage returns at the end of each piece removed.
-Lines ThroughEditor(const Lines& lines) {
-    Lines pieces;
-    pieces.reserve(lines.size());
-    for (const std::string& line : lines) {
-        std::size_t start = 0;
-        for (std::size_t lf; (lf = line.find('\n', start)) != std::string::npos; start = lf + 1)
-            pieces.push_back(line.substr(start, lf - start));
-        pieces.push_back(line.substr(start));
+// Done in place: the engine's lines hold a line feed only in rare cases, and only then is
+// the list built anew.
+void ThroughEditor(Lines& lines) {
+    const auto holdsLineFeed = [](const std::string& line) {
+        return line.find('\n') != std::string::npos;
+    };
+    if (std::any_of(lines.begin(), lines.end(), holdsLineFeed)) {
+        Lines pieces;
+        pieces.reserve(lines.size());
+        for (const std::string& line : lines) {
+            std::size_t start = 0;
+            for (std::size_t lf; (lf = line.find('\n', start)) != std::string::npos; start = lf + 1)
+                pieces.push_back(line.substr(start, lf - start));
+            pieces.push_back(line.substr(start));
+        }
+        lines = std::move(pieces);
     }
-    if (!pieces.empty() && pieces.back().empty())
-        pieces.pop_back();
-    for (std::string& piece : pieces) {
+    if (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    for (std::string& piece : lines) {
         const std::size_t end = piece.find_last_not_of('\r');
         piece.resize(end == std::string::npos ? 0 : end + 1);
     }
-    return pieces;
 }
 
 // The store's messages, each with the reason the store gives for it.
@@ -116,7 +124,9 @@ DocumentResult DocumentConverter::ConvertDocument(const Job& job) const {
             "пропали");
         return result;
     }
-    Lines lines = document.body;
+    // The engine takes the body itself; a digest tells afterwards whether it changed it.
+    const TextFingerprint asLoaded(document.body);
+    Lines lines = std::move(document.body);
     RefusalHost host;
     TocRecognizer recognizer(dictionaries_.upperWords, dictionaries_.kinds, EngineVariant::Convert,
                              &host);
@@ -126,14 +136,14 @@ DocumentResult DocumentConverter::ConvertDocument(const Job& job) const {
         result.messages.push_back(job.source + ": " + OneLine(host.refusal));
         return LeftAsItIs(job, std::move(result));
     }
-    Lines edited = ThroughEditor(lines);
-    if (edited == document.body) {
+    ThroughEditor(lines);
+    if (TextFingerprint(lines) == asLoaded) {
         // Nothing found to convert (or no document at all): a save would only move the dates
         // on and replace a good backup.
         result.outcome = Outcome::Unchanged;
         return LeftAsItIs(job, std::move(result));
     }
-    document.body = std::move(edited);
+    document.body = std::move(lines);
     if (options_.noDates) {
         // Both fields count as already moved on for this load.
         document.changeDateUpdated = true;
@@ -168,6 +178,8 @@ DocumentResult DocumentConverter::LeftAsItIs(const Job& job, DocumentResult resu
 bool DocumentConverter::SaveToFile(DocumentLines& document, const Job& job) const {
     SaveOptions save{!options_.noBackup, OnBackupFailure::ReportAndStop};
     if (!job.target.empty()) {
+        // The sources stay as they were: the new files reach the disk together at the end.
+        save.deferSyncOfNewFile = true;
         document.path = job.target;
         std::error_code error;
         save.makeBackup = save.makeBackup && fs::exists(job.target, error);

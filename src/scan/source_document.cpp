@@ -1,5 +1,6 @@
 #include "scan/source_document.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -7,27 +8,13 @@
 #include "store/document_lines.h"
 #include "store/line_translation.h"
 #include "store/read_file.h"
+#include "store/text_mode_line.h"
 
 namespace toc {
 namespace {
 
 constexpr std::string_view kTextField = "$18  Текст документа"_cp;
 constexpr std::string_view kNumberField = "$0  Номер в базе"_cp;
-
-// The next line of a text-mode read from pos (CR LF or LF ends it); pos moves past its end.
-std::string_view NextLine(std::string_view bytes, std::size_t& pos) {
-    const std::size_t lf = bytes.find('\n', pos);
-    if (lf == std::string_view::npos) {
-        std::string_view line = bytes.substr(pos);
-        pos = bytes.size();
-        return line;
-    }
-    std::string_view line = bytes.substr(pos, lf - pos);
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    pos = lf + 1;
-    return line;
-}
 
 std::string DocumentNumber(const std::vector<std::string_view>& header, bool hasTextField) {
     // The field line that closes the header is no value.
@@ -63,7 +50,7 @@ SourceText::SourceText(FileBytes bytes) : buffer_(std::move(bytes)) {
     bool inText = false;
     while (pos < size && !inText) {
         const std::size_t start = pos;
-        std::string_view line = NextLine(all, pos);
+        std::string_view line = NextTextModeLine(all, pos);
         char* first = buffer_.data() + start;
         TranslateBytes(first, first + line.size(), FileToMemory(LinePart::Header));
         header.push_back(line);
@@ -75,7 +62,9 @@ SourceText::SourceText(FileBytes bytes) : buffer_(std::move(bytes)) {
         return;
 
     TranslateBytes(buffer_.data() + pos, buffer_.data() + size, FileToMemory(LinePart::Body));
-    while (pos < size) textLines_.push_back(NextLine(all, pos));
+    textLines_.reserve(static_cast<std::size_t>(std::count(all.begin() + pos, all.end(), '\n')) +
+                       1);
+    while (pos < size) textLines_.push_back(NextTextModeLine(all, pos));
 }
 
 SourceText ReadSourceText(const std::string& path) {

@@ -210,7 +210,9 @@ bool Replace(const WritePlan& plan, std::string_view bytes, std::string& error,
         }
         fchmod(file.get(), old.st_mode & 07777);
     }
-    if (!WriteBytes(file.get(), bytes, faults, error) || !Sync(file.get(), faults, error)) {
+    const bool sync = plan.targetExists || !plan.deferSyncOfNewFile;
+    if (!WriteBytes(file.get(), bytes, faults, error) ||
+        (sync && !Sync(file.get(), faults, error))) {
         Discard(tempPath, faults);
         return false;
     }
@@ -219,7 +221,8 @@ bool Replace(const WritePlan& plan, std::string_view bytes, std::string& error,
         // name have appeared meanwhile; an old one is replaced through a temporary name.
         if (!plan.targetExists && !faults.failAtLink && LinkUnnamed(file.get(), plan.target)) {
             file.Close();
-            SyncFolder(folder);
+            if (sync)
+                SyncFolder(folder);
             return true;
         }
         tempPath = TemporaryName(folder);
@@ -238,7 +241,8 @@ bool Replace(const WritePlan& plan, std::string_view bytes, std::string& error,
         Discard(tempPath, faults);
         return false;
     }
-    SyncFolder(folder);
+    if (sync)
+        SyncFolder(folder);
     return true;
 }
 
@@ -297,6 +301,15 @@ bool WriteDirect(const WritePlan& plan, std::string_view bytes, std::string& err
 
 std::string SystemReason(int error) {
     return std::error_code(error, std::generic_category()).message();
+}
+
+bool SyncFileSystem(const std::string& path, std::string& error) {
+    Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0 || syncfs(file.get()) != 0) {
+        error = Reason("сброс на диск");
+        return false;
+    }
+    return true;
 }
 
 bool PlanFileWrite(const std::string& path, WritePlan& plan, std::string& error) {

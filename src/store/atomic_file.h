@@ -31,6 +31,11 @@ struct WritePlan {
     std::string target;  // the path, a symbolic link followed
     WriteMethod method = WriteMethod::Replace;
     bool targetExists = false;
+    // A new file (none of its name before) is left for the caller to bring to disk with
+    // SyncFileSystem after many others, instead of each on its own: an archive written
+    // into a new folder then costs one sync, not two per file. Where a file is replaced
+    // its bytes always reach the disk before it takes the name.
+    bool deferSyncOfNewFile = false;
 };
 
 // Decides how path is to be written. Returns false with a reason in error when it must
@@ -45,6 +50,10 @@ bool WritePlannedFile(const WritePlan& plan, std::string_view bytes, std::string
 // PlanFileWrite and WritePlannedFile in one.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error,
                          const WriteFaults& faults = {});
+
+// Brings every file written on the file system that holds path to disk. Returns false with
+// a reason in error.
+bool SyncFileSystem(const std::string& path, std::string& error);
 
 // The system's description of an errno value, in the user's language where the program set
 // its locale.

@@ -1,5 +1,6 @@
 #include "store/document_lines.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "store/cp1251_literal.h"
@@ -8,6 +9,7 @@
 #include "store/line_translation.h"
 #include "store/read_file.h"
 #include "store/remove_toc_blocks.h"
+#include "store/text_mode_line.h"
 
 namespace toc {
 namespace {
@@ -16,8 +18,9 @@ constexpr std::string_view kTextField = "$18  Текст документа"_cp;
 constexpr std::string_view kChangeDateField = "$100  Дата ввода/изменения"_cp;
 constexpr std::string_view kTextDateField = "$101  Дата ввода текста"_cp;
 
-void AppendTranslated(std::string& out, const std::string& line, const ByteTable& table) {
-    for (const char c : line) out.push_back(table[static_cast<unsigned char>(c)]);
+// Copies the line into out at p through the table; p moves past it.
+void PutTranslated(char*& p, const std::string& line, const ByteTable& table) {
+    for (const char c : line) *p++ = table[static_cast<unsigned char>(c)];
 }
 
 }  // namespace
@@ -31,68 +34,69 @@ std::optional<std::size_t> HiddenTextAfterEndOfFile(std::string_view bytes) {
     return eof;
 }
 
+// The file is read once and converted in place: the header line by line up to the "$18"
+// line, the body in one sweep; then each line becomes one string of its own, in a list
+// reserved to the number of lines.
 bool DocumentLines::Load(const std::string& filePath) {
-    header.clear();
-    body.clear();
-    textWithoutToc.clear();
+    Clear();
     path = filePath;
     changeDateUpdated = false;
     textDateUpdated = false;
-    cutAtEndOfFileByte.reset();
 
     std::string bytes;
     const bool complete = ReadWholeFile(filePath, bytes) == 0;
-    std::string_view text(bytes);
-    cutAtEndOfFileByte = HiddenTextAfterEndOfFile(text);
+    cutAtEndOfFileByte = HiddenTextAfterEndOfFile(bytes);
     // The end-of-file byte ends the text; a broken read keeps only its whole lines.
-    text = text.substr(0, text.find('\x1A'));
+    std::size_t size = std::min(bytes.size(), bytes.find('\x1A'));
     if (!complete)
-        text = text.substr(0, text.rfind('\n') + 1);
+        size = std::string_view(bytes.data(), size).rfind('\n') + 1;
+    const std::string_view text(bytes.data(), size);
 
-    bool inHeader = true;
     std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t lineFeed = text.find('\n', pos);
-        std::size_t end = lineFeed == std::string_view::npos ? text.size() : lineFeed;
-        const std::size_t next = lineFeed == std::string_view::npos ? text.size() : end + 1;
-        if (lineFeed != std::string_view::npos && end > pos && text[end - 1] == '\r')
-            --end;
-        std::string line(text.substr(pos, end - pos));
-        pos = next;
-        if (inHeader) {
-            TranslateBytes(line.data(), line.data() + line.size(), FileToMemory(LinePart::Header));
-            inHeader = line != kTextField;
-            header.push_back(std::move(line));
-            continue;
-        }
-        TranslateBytes(line.data(), line.data() + line.size(), FileToMemory(LinePart::Body));
-        body.push_back(std::move(line));
+    bool inHeader = true;
+    while (pos < size && inHeader) {
+        char* first = bytes.data() + pos;
+        const std::string_view line = NextTextModeLine(text, pos);
+        TranslateBytes(first, first + line.size(), FileToMemory(LinePart::Header));
+        inHeader = line != kTextField;
+        header.emplace_back(line);
+    }
+    TranslateBytes(bytes.data() + pos, bytes.data() + size, FileToMemory(LinePart::Body));
+    body.reserve(static_cast<std::size_t>(std::count(text.begin() + pos, text.end(), '\n')) + 1);
+    TocBlockFilter filter;
+    TextFingerprint withoutToc;
+    while (pos < size) {
+        const std::string_view line = NextTextModeLine(text, pos);
+        body.emplace_back(line);
+        if (filter.Keeps(line))
+            withoutToc.Add(line);
     }
     if (!complete)
         return false;
-
-    textWithoutToc.reserve(body.size());
-    TocBlockFilter filter;
-    for (const std::string& line : body)
-        if (filter.Keeps(line))
-            textWithoutToc.push_back(line);
+    textWithoutToc = withoutToc;
     return true;
 }
 
+// One buffer of the exact size, filled through the tables in one pass.
 std::string DocumentLines::FileBytes() const {
     std::size_t size = 0;
     for (const std::string& line : header) size += line.size() + 2;
     for (const std::string& line : body) size += line.size() + 2;
-    std::string out;
-    out.reserve(size);
+    if (!body.empty())
+        size -= 2;  // no line end after the last line
+    std::string out(size, '\0');
+    char* p = out.data();
     for (const std::string& line : header) {
-        AppendTranslated(out, line, MemoryToFile(LinePart::Header));
-        out += "\r\n";
+        PutTranslated(p, line, MemoryToFile(LinePart::Header));
+        *p++ = '\r';
+        *p++ = '\n';
     }
     for (std::size_t i = 0; i < body.size(); ++i) {
-        AppendTranslated(out, body[i], MemoryToFile(LinePart::Body));
-        if (i + 1 < body.size())
-            out += "\r\n";
+        if (i > 0) {
+            *p++ = '\r';
+            *p++ = '\n';
+        }
+        PutTranslated(p, body[i], MemoryToFile(LinePart::Body));
     }
     return out;
 }
@@ -111,6 +115,7 @@ bool DocumentLines::Save(const SaveOptions& options) {
     WritePlan plan;
     if (!PlanFileWrite(path, plan, error))
         return fail(error);
+    plan.deferSyncOfNewFile = options.deferSyncOfNewFile;
     // A device or FIFO holds nothing to keep. A file rewritten in place needs a backup of
     // its own: a link to it would change with it.
     if (options.makeBackup && plan.method != WriteMethod::Direct) {
@@ -146,7 +151,7 @@ void DocumentLines::UpdateDateFields() {
             if (textDateUpdated)
                 continue;
             // A change of the TOC blocks alone leaves the text date for a later save.
-            if (SameTextOutsideTocBlocks(body, textWithoutToc))
+            if (FingerprintOutsideTocBlocks(body) == textWithoutToc)
                 continue;
             textDateUpdated = true;
             if (!UpdateDateValue(i))
@@ -170,7 +175,7 @@ bool DocumentLines::UpdateDateValue(std::size_t fieldLine) {
 void DocumentLines::Clear() {
     header.clear();
     body.clear();
-    textWithoutToc.clear();
+    textWithoutToc = {};
     path.clear();
     cutAtEndOfFileByte.reset();
     changeDateUpdated = true;

@@ -10,6 +10,7 @@
 #include "store/clock.h"
 #include "store/error_reporter.h"
 #include "store/lines.h"
+#include "store/text_fingerprint.h"
 
 namespace toc {
 
@@ -26,6 +27,9 @@ enum class OnBackupFailure { ReportAndSave, ReportAndStop };
 struct SaveOptions {
     bool makeBackup = false;
     OnBackupFailure onBackupFailure = OnBackupFailure::ReportAndSave;
+    // A document saved under a new name is not brought to disk at once: the caller syncs
+    // many at the end (SyncFileSystem).
+    bool deferSyncOfNewFile = false;
 };
 
 class DocumentLines {
@@ -62,9 +66,10 @@ public:
     // Tests make the write fail on purpose.
     void SetWriteFaults(const WriteFaults& faults) { writeFaults_ = faults; }
 
-    Lines header;          // up to and including the "$18" line
-    Lines body;            // box-drawing characters held as their in-memory codes
-    Lines textWithoutToc;  // the body as loaded, without its TOC blocks
+    Lines header;  // up to and including the "$18" line
+    Lines body;    // box-drawing characters held as their in-memory codes
+    // The body as loaded without its TOC blocks, as a digest: the date rule only compares.
+    TextFingerprint textWithoutToc;
     std::string path;
     bool changeDateUpdated = true;
     bool textDateUpdated = true;

@@ -32,17 +32,4 @@ void RemoveTocBlocks(Lines& lines) {
     lines.resize(kept);
 }
 
-bool SameTextOutsideTocBlocks(const Lines& text, const Lines& reference) {
-    TocBlockFilter filter;
-    std::size_t matched = 0;
-    for (const std::string& line : text) {
-        if (!filter.Keeps(line))
-            continue;
-        if (matched == reference.size() || line != reference[matched])
-            return false;
-        ++matched;
-    }
-    return matched == reference.size();
-}
-
 }  // namespace toc

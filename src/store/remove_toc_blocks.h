@@ -19,8 +19,4 @@ private:
 // Removes every TOC block in place.
 void RemoveTocBlocks(Lines& lines);
 
-// Whether the lines outside the TOC blocks of text equal reference line for line, without
-// building the reduced copy.
-bool SameTextOutsideTocBlocks(const Lines& text, const Lines& reference);
-
 }  // namespace toc

@@ -73,5 +73,22 @@ TEST(WriteFileAtomically, FailsInAMissingFolder) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST(WriteFileAtomically, ANewFileLeftForOneSyncAtTheEndIsComplete) {
+    TempFolder folder;
+    std::string error;
+    for (const bool exists : {false, true}) {
+        WritePlan plan;
+        ASSERT_TRUE(PlanFileWrite(folder.File("doc"), plan, error)) << error;
+        EXPECT_EQ(plan.targetExists, exists);
+        plan.deferSyncOfNewFile = true;
+        ASSERT_TRUE(WritePlannedFile(plan, exists ? "second" : "first", error)) << error;
+    }
+    EXPECT_EQ(ReadBytes(folder.File("doc")), "second");
+    EXPECT_EQ(folder.Entries(), std::set<std::string>{"doc"});
+    EXPECT_TRUE(SyncFileSystem(folder.File("doc"), error)) << error;
+    EXPECT_FALSE(SyncFileSystem(folder.File("missing"), error));
+    EXPECT_NE(error.find("сброс на диск"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace toc

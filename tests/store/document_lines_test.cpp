@@ -172,7 +172,7 @@ TEST(DocumentLines, DateFieldsMoveOnInHeaderOrderUntilAValueIsNoDate) {
         DocumentLines doc(reporter, kClock);
         doc.header = c.header;
         doc.body = {"changed text"};
-        doc.textWithoutToc = {"text"};
+        doc.textWithoutToc = Lines{"text"};
         doc.changeDateUpdated = doc.textDateUpdated = false;
         doc.UpdateDateFields();
         EXPECT_EQ(doc.header, c.expected) << c.name;

@@ -4,6 +4,7 @@
 
 #include "store/cp1251_literal.h"
 #include "store/marker_line.h"
+#include "store/text_fingerprint.h"
 
 namespace toc {
 namespace {
@@ -31,17 +32,17 @@ TEST(RemoveTocBlocks, KeepsOnlyTheLinesOutsideBlocks) {
         Lines lines = c.lines;
         RemoveTocBlocks(lines);
         EXPECT_EQ(lines, c.expected) << c.name;
-        EXPECT_TRUE(SameTextOutsideTocBlocks(c.lines, c.expected)) << c.name;
+        EXPECT_EQ(FingerprintOutsideTocBlocks(c.lines), TextFingerprint(c.expected)) << c.name;
     }
 }
 
-TEST(RemoveTocBlocks, SameTextOutsideBlocksSeesEveryDifference) {
-    const Lines text = {"a", kOpen, "x", kClose, "b"};
-    EXPECT_TRUE(SameTextOutsideTocBlocks(text, {"a", "b"}));
-    EXPECT_FALSE(SameTextOutsideTocBlocks(text, {"a", "B"}));
-    EXPECT_FALSE(SameTextOutsideTocBlocks(text, {"a"}));
-    EXPECT_FALSE(SameTextOutsideTocBlocks(text, {"a", "b", ""}));
-    EXPECT_FALSE(SameTextOutsideTocBlocks(text, {"a", "x", "b"}));
+TEST(RemoveTocBlocks, TheTextOutsideBlocksShowsEveryDifference) {
+    const TextFingerprint outside = FingerprintOutsideTocBlocks({"a", kOpen, "x", kClose, "b"});
+    EXPECT_EQ(outside, TextFingerprint({"a", "b"}));
+    EXPECT_NE(outside, TextFingerprint({"a", "B"}));
+    EXPECT_NE(outside, TextFingerprint({"a"}));
+    EXPECT_NE(outside, TextFingerprint({"a", "b", ""}));
+    EXPECT_NE(outside, TextFingerprint({"a", "x", "b"}));
 }
 
 }  // namespace
