@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     libcli11-dev nlohmann-json3-dev
-    qt6-base-dev qt6-translations-l10n libx11-dev fonts-liberation
+    qt6-base-dev qt6-translations-l10n libqt6svg6 libx11-dev fonts-liberation
 )
 
 missing=()
