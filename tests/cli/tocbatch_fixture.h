@@ -57,7 +57,8 @@ protected:
 
     // tocbatch with the arguments (already quoted where needed), standard input from input
     // and standard output to output (read back when it is the default). The user's own
-    // settings stay out of it: HOME points into the test's folder.
+    // settings stay out of it: HOME points into the test's folder,
+    // and the system-wide dictionaries are looked for nowhere.
     RunResult Run(const std::string& arguments, const std::string& input = "/dev/null",
                   std::string output = {}, const std::string& prefix = {}) const {
         if (output.empty())
@@ -65,7 +66,7 @@ protected:
         const fs::path err = root_ / "stderr";
         const std::string command =
             prefix + "env HOME=" + Quote(root_) +
-            " XDG_CONFIG_HOME= " + Quote(std::string(TOC_BIN_DIR) + "/tocbatch") + " " + arguments +
+            " XDG_CONFIG_HOME= XDG_CONFIG_DIRS=/nonexistent " + Quote(std::string(TOC_BIN_DIR) + "/tocbatch") + " " + arguments +
             " <" + Quote(input) + " >" + Quote(output) + " 2>" + Quote(err);
         const int raw = std::system(command.c_str());
         RunResult result;
