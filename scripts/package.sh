@@ -8,6 +8,6 @@ cd "$(dirname "$0")/.."
 build=build-package
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DTOC_BUILD_TESTS=OFF -DTOC_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j"${JOBS:-2}" --target tocbatch tocvert tocscan
-(cd "$build" && cpack -G DEB >/dev/null)
+cmake --build "$build" -j"${JOBS:-2}"
+(cd "$build" && cpack -G DEB >/dev/null) || { echo "package: cpack failed" >&2; exit 1; }
 ls -1 "$PWD/$build"/*.deb
