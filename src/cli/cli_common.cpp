@@ -334,9 +334,10 @@ bool LoadDictionaries(const std::string& settingsFile, ErrorReporter& reporter,
     }
     const std::string path = SettingsReadPath(ProgramFolder());
     if (path.empty()) {
-        reporter.ShowError("файл настроек Tocvert.ini не найден (порядок поиска - в tocbatch "
-                           "--help); используются встроенные словари",
-                           MessageIcon::Information);
+        reporter.ShowError(
+            "файл настроек Tocvert.ini не найден (порядок поиска - в tocbatch "
+            "--help); используются встроенные словари",
+            MessageIcon::Information);
         return true;
     }
     // Like the desktop programs, keep whatever was read before the archive broke off, so

@@ -64,10 +64,11 @@ protected:
         if (output.empty())
             output = (root_ / "stdout").string();
         const fs::path err = root_ / "stderr";
-        const std::string command =
-            prefix + "env HOME=" + Quote(root_) +
-            " XDG_CONFIG_HOME= XDG_CONFIG_DIRS=/nonexistent " + Quote(std::string(TOC_BIN_DIR) + "/tocbatch") + " " + arguments +
-            " <" + Quote(input) + " >" + Quote(output) + " 2>" + Quote(err);
+        const std::string command = prefix + "env HOME=" + Quote(root_) +
+                                    " XDG_CONFIG_HOME= XDG_CONFIG_DIRS=/nonexistent " +
+                                    Quote(std::string(TOC_BIN_DIR) + "/tocbatch") + " " +
+                                    arguments + " <" + Quote(input) + " >" + Quote(output) + " 2>" +
+                                    Quote(err);
         const int raw = std::system(command.c_str());
         RunResult result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
