@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "settings/settings_archive.h"
+#include "settings/settings_location.h"
 #include "store/atomic_file.h"
 #include "store/file_ops.h"
 
@@ -218,6 +219,19 @@ std::string ParseErrorText(const CLI::ParseError& error) {
 
 }  // namespace
 
+std::string SettingsFileHelp() {
+    const std::string programFolder = ProgramFolder();
+    const SettingsEnvironment env = SettingsEnvironmentOfProcess();
+    const std::string path = SettingsReadPathIn(programFolder, env);
+    std::string text = path.empty() ? "Файл настроек Tocvert.ini не найден: используются "
+                                      "встроенные словари.\n"
+                                    : "Словари берутся из файла " + path + ".\n";
+    text += "Порядок поиска: --settings ФАЙЛ";
+    for (const std::string& candidate : SettingsSearchPaths(programFolder, env))
+        text += ", " + candidate;
+    return text + ".";
+}
+
 void SetUpProgram(CLI::App& app) {
     const auto formatter = std::make_shared<HelpFormatter>();
     app.formatter(formatter);
@@ -231,6 +245,7 @@ void SetUpProgram(CLI::App& app) {
     formatter->label("Needs", "требует");
     formatter->column_width(34);
     SetUpCommand(app);
+    app.footer([] { return SettingsFileHelp(); });
     app.set_version_flag("--version", std::string(kProgramName) + " 1.0",
                          "показать версию программы и выйти");
 }
@@ -318,10 +333,11 @@ bool LoadDictionaries(const std::string& settingsFile, ErrorReporter& reporter,
         return false;
     }
     const std::string path = SettingsReadPath(ProgramFolder());
-    std::error_code error;
-    if (!fs::exists(path, error)) {
-        reporter.ShowError("файл настроек " + path + " не найден; используются встроенные словари",
-                           MessageIcon::Information);
+    if (path.empty()) {
+        reporter.ShowError(
+            "файл настроек Tocvert.ini не найден (порядок поиска - в tocbatch "
+            "--help); используются встроенные словари",
+            MessageIcon::Information);
         return true;
     }
     // Like the desktop programs, keep whatever was read before the archive broke off, so

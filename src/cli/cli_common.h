@@ -26,6 +26,8 @@ inline constexpr const char* kProgramName = "tocbatch";
 // The help texts of CLI11 in Russian, the help flag, --version and the group names; called
 // on the program before its commands are added.
 void SetUpProgram(CLI::App& app);
+// The end of the program's help: the settings file tocbatch would read, and where it looks.
+std::string SettingsFileHelp();
 // Sets up a command's help the same way.
 void SetUpCommand(CLI::App& command);
 // The message of an error of the command line in Russian, with the program's name, or the

@@ -73,7 +73,8 @@ bool WriteSettings(const std::string& path, const Settings& settings, ErrorRepor
     settings.upperWords.Serialize(archive);
     settings.kinds.Serialize(archive);
     std::string error;
-    if (WriteFileAtomically(path, archive.bytes(), error, faults))
+    // An empty path: no folder may take the archive (no user folder known).
+    if (!path.empty() && WriteFileAtomically(path, archive.bytes(), error, faults))
         return true;
     reporter.ShowError("Ошибка сохранения служебных данных", MessageIcon::Error);
     return false;

@@ -26,13 +26,10 @@ struct Settings {
 
 inline constexpr const char* kSettingsFileName = "Tocvert.ini";
 
-// Where the archive is written: beside the program when that folder can be written, else
-// the user's configuration folder ($XDG_CONFIG_HOME or ~/.config, subfolder Tocvert),
-// created when missing.
+// Where the archive is written and read, in this process's environment; the rules are
+// SettingsWritePathIn and SettingsReadPathIn (settings_location.h). An empty read path means
+// no file was found (the built-in dictionaries); an empty write path means there is no place.
 std::string SettingsWritePath(const std::string& programFolder);
-// Where the archive is read: readers look in the writer's order, so that they find what
-// the last run wrote: the folder the writer would use when a file is there, else the other
-// folder when a file is there, else beside the program.
 std::string SettingsReadPath(const std::string& programFolder);
 // The folder of the running program.
 std::string ProgramFolder();

@@ -4,7 +4,7 @@ namespace tocvert {
 
 inline constexpr const char* kOrganisation = "Local AppWizard-Generated Applications";
 inline constexpr const char* kApplication = "Tocvert";
-inline constexpr const char* kDesktopFileName = "local.tocvert.Tocvert";
+inline constexpr const char* kDesktopFileName = "org.tocvert.Tocvert";
 
 void SetUpApplication();
 

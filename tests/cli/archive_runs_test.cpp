@@ -241,8 +241,12 @@ TEST_F(ArchiveRunTest, UsageErrorsHelpAndVersionSpeakRussian) {
     }
     EXPECT_EQ(Run("--version").out, "tocbatch 1.0\n");
     for (const char* command : {"--help", "convert --help", "scan --help"}) {
-        const RunResult help = Run(command);
+        RunResult help = Run(command);
         EXPECT_EQ(help.status, 0);
+        // The help names the settings places, one of them in this test's folder, whose name
+        // holds the test's English name.
+        for (std::size_t at; (at = help.out.find(root_.string())) != std::string::npos;)
+            help.out.erase(at, root_.string().size());
         EXPECT_EQ(help.out.rfind("tocbatch", 0) == 0 ||
                       help.out.find("Использование: tocbatch") != std::string::npos,
                   true)
@@ -250,6 +254,7 @@ TEST_F(ArchiveRunTest, UsageErrorsHelpAndVersionSpeakRussian) {
         for (const char* english : {"Usage", "Options", "OPTIONS", "Positionals", "REQUIRED"})
             EXPECT_EQ(help.out.find(english), std::string::npos) << english << "\n" << help.out;
     }
+    EXPECT_NE(Run("--help").out.find("/nonexistent/Tocvert/Tocvert.ini"), std::string::npos);
 }
 
 TEST_F(ArchiveRunTest, ADocumentTooLargeForMemoryFailsAloneAndTheRunGoesOn) {

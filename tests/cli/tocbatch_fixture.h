@@ -57,16 +57,18 @@ protected:
 
     // tocbatch with the arguments (already quoted where needed), standard input from input
     // and standard output to output (read back when it is the default). The user's own
-    // settings stay out of it: HOME points into the test's folder.
+    // settings stay out of it: HOME points into the test's folder,
+    // and the system-wide dictionaries are looked for nowhere.
     RunResult Run(const std::string& arguments, const std::string& input = "/dev/null",
                   std::string output = {}, const std::string& prefix = {}) const {
         if (output.empty())
             output = (root_ / "stdout").string();
         const fs::path err = root_ / "stderr";
-        const std::string command =
-            prefix + "env HOME=" + Quote(root_) +
-            " XDG_CONFIG_HOME= " + Quote(std::string(TOC_BIN_DIR) + "/tocbatch") + " " + arguments +
-            " <" + Quote(input) + " >" + Quote(output) + " 2>" + Quote(err);
+        const std::string command = prefix + "env HOME=" + Quote(root_) +
+                                    " XDG_CONFIG_HOME= XDG_CONFIG_DIRS=/nonexistent " +
+                                    Quote(std::string(TOC_BIN_DIR) + "/tocbatch") + " " +
+                                    arguments + " <" + Quote(input) + " >" + Quote(output) + " 2>" +
+                                    Quote(err);
         const int raw = std::system(command.c_str());
         RunResult result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -151,6 +151,10 @@ TEST_F(SettingsArchiveTest, FailedWriteLeavesThePreviousArchive) {
         EXPECT_EQ(reporter.messages[0].second, MessageIcon::Error);
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+
+    RecordingReporter nowhere;  // no folder may take the archive
+    EXPECT_FALSE(WriteSettings("", Sample(), nowhere));
+    EXPECT_EQ(nowhere.messages.size(), 1u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "settings/settings_archive.h"
 
@@ -13,8 +14,9 @@ namespace toc {
 namespace {
 
 namespace fs = std::filesystem;
+using Paths = std::vector<std::string>;
 
-TEST(SettingsLocation, UserFolderFromTheEnvironment) {
+TEST(SettingsLocation, FoldersFromTheEnvironment) {
     struct Case {
         const char* xdgConfigHome;
         const char* home;
@@ -26,9 +28,19 @@ TEST(SettingsLocation, UserFolderFromTheEnvironment) {
         {nullptr, "/home/u", "/home/u/.config/Tocvert"},
         {nullptr, nullptr, ""},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
         EXPECT_EQ(UserSettingsFolder(c.xdgConfigHome, c.home), c.expected) << c.expected;
-    }
+
+    EXPECT_EQ(SystemSettingsFolders(nullptr), Paths{"/etc/xdg/Tocvert"});
+    EXPECT_EQ(SystemSettingsFolders(""), Paths{"/etc/xdg/Tocvert"});
+    EXPECT_EQ(SystemSettingsFolders("/a:relative::/b/"), (Paths{"/a/Tocvert", "/b/Tocvert"}));
+}
+
+TEST(SettingsLocation, FoldersOfThePackagesAreNeverWritten) {
+    for (const char* folder : {"/usr/bin", "/usr/local/bin", "/etc", "/etc/xdg/Tocvert", "/usr"})
+        EXPECT_TRUE(IsSystemFolder(folder)) << folder;
+    for (const char* folder : {"/opt/tocvert/bin", "/usr2/bin", "/home/u/build/bin", "/", "bin"})
+        EXPECT_FALSE(IsSystemFolder(folder)) << folder;
 }
 
 class SettingsLocationTest : public testing::Test {
@@ -38,38 +50,55 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         root_ = pattern;
         program_ = root_ + "/bin";
-        user_ = root_ + "/config/Tocvert";
+        configHome_ = root_ + "/config";
+        systemDirs_ = root_ + "/xdg1:" + root_ + "/xdg2";
+        env_ = {configHome_.c_str(), "/nonexistent-home", systemDirs_.c_str()};
         fs::create_directory(program_);
     }
     void TearDown() override { fs::remove_all(root_); }
 
-    static void Touch(const std::string& path) {
-        fs::create_directories(fs::path(path).parent_path());
-        std::ofstream(path) << "x";
+    void Touch(const std::string& folder) const {
+        fs::create_directories(root_ + folder);
+        std::ofstream(root_ + folder + "/Tocvert.ini") << "x";
     }
+    std::string File(const std::string& folder) const { return root_ + folder + "/Tocvert.ini"; }
+    std::string Read() const { return SettingsReadPathIn(program_, env_); }
+    std::string Write() const { return SettingsWritePathIn(program_, env_); }
 
-    std::string root_, program_, user_;
+    std::string root_, program_, configHome_, systemDirs_;
+    SettingsEnvironment env_;
 };
 
-TEST_F(SettingsLocationTest, WritableProgramFolderComesFirst) {
-    EXPECT_EQ(SettingsWritePathIn(program_, user_), program_ + "/Tocvert.ini");
-    EXPECT_FALSE(fs::exists(user_));
-    EXPECT_EQ(SettingsReadPathIn(program_, user_), program_ + "/Tocvert.ini");
-    Touch(user_ + "/Tocvert.ini");  // left by a run whose program folder was read-only
-    EXPECT_EQ(SettingsReadPathIn(program_, user_), user_ + "/Tocvert.ini");
-    Touch(program_ + "/Tocvert.ini");
-    EXPECT_EQ(SettingsReadPathIn(program_, user_), program_ + "/Tocvert.ini");
+TEST_F(SettingsLocationTest, ReadOrderEndsInTheBuiltInDictionaries) {
+    EXPECT_EQ(SettingsSearchPaths(program_, env_),
+              (Paths{File("/bin"), File("/config/Tocvert"), File("/xdg1/Tocvert"),
+                     File("/xdg2/Tocvert")}));
+    EXPECT_EQ(Read(), "");
+    Touch("/xdg2/Tocvert");
+    EXPECT_EQ(Read(), File("/xdg2/Tocvert"));
+    Touch("/xdg1/Tocvert");
+    EXPECT_EQ(Read(), File("/xdg1/Tocvert"));
+    Touch("/config/Tocvert");
+    EXPECT_EQ(Read(), File("/config/Tocvert"));
+    Touch("/bin");
+    EXPECT_EQ(Read(), File("/bin"));
 }
 
-TEST_F(SettingsLocationTest, UnwritableProgramFolderFallsBackToTheUserFolder) {
-    // Tests run as root, for whom permissions allow every write: a missing folder stands in.
-    const std::string missing = root_ + "/missing";
-    EXPECT_EQ(SettingsWritePathIn(missing, user_), user_ + "/Tocvert.ini");
-    EXPECT_TRUE(fs::is_directory(user_));
-    EXPECT_EQ(SettingsReadPathIn(missing, user_), missing + "/Tocvert.ini");
-    Touch(user_ + "/Tocvert.ini");
-    EXPECT_EQ(SettingsReadPathIn(missing, user_), user_ + "/Tocvert.ini");
-    EXPECT_EQ(SettingsWritePathIn(missing, ""), missing + "/Tocvert.ini");
+TEST_F(SettingsLocationTest, WrittenBesideTheProgramOnlyWhereAFileIsAlready) {
+    EXPECT_EQ(Write(), File("/config/Tocvert"));
+    EXPECT_TRUE(fs::is_directory(root_ + "/config/Tocvert"));
+    Touch("/bin");
+    EXPECT_EQ(Write(), File("/bin"));
+    // What is written is what the next start reads.
+    Touch("/config/Tocvert");
+    EXPECT_EQ(Read(), File("/bin"));
+}
+
+TEST_F(SettingsLocationTest, NoPlaceToWriteWithoutAUserFolder) {
+    env_ = {nullptr, nullptr, systemDirs_.c_str()};
+    EXPECT_EQ(Write(), "");
+    env_ = {"/etc/xdg", nullptr, nullptr};
+    EXPECT_EQ(Write(), "");
 }
 
 TEST(SettingsLocation, ProgramFolderIsTheFolderOfTheRunningProgram) {

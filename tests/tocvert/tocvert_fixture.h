@@ -62,6 +62,7 @@ public:
         QFile::copy(QString(TOC_SAMPLES_DIR) + "/Tocvert.ini", prog + "/Tocvert.ini");
         qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
         qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
+        qputenv("XDG_CONFIG_DIRS", (root + "/xdg").toUtf8());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root + "/config");
         ui::SetPrompter(&prompter);
     }
