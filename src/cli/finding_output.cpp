@@ -1,5 +1,6 @@
 #include "cli/finding_output.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "scan/finding_texts.h"
@@ -74,6 +75,24 @@ void AppendJsonLines(std::string& out, const Lines& lines) {
 
 namespace {
 
+// The context range of the text lines, code 4 shown as '#', as the copied lines have it.
+void AppendJsonContext(std::string& out, std::span<const std::string_view> textLines, int from,
+                       int to) {
+    const int count = static_cast<int>(textLines.size());
+    from = std::clamp(from, 0, count);
+    to = std::clamp(to, from, count);
+    std::string line;
+    out += '[';
+    for (int i = from; i < to; ++i) {
+        if (i > from)
+            out += ',';
+        line.assign(textLines[i]);
+        std::replace(line.begin(), line.end(), '\x04', '#');
+        AppendJsonString(out, Cp1251ToUtf8(line));
+    }
+    out += ']';
+}
+
 const char* ReasonKey(std::int32_t reason) {
     switch (reason) {
         case ReasonVersion70:
@@ -87,7 +106,8 @@ const char* ReasonKey(std::int32_t reason) {
 
 }  // namespace
 
-void AppendFindingJson(std::string& out, const TocFinding& finding) {
+void AppendFindingJson(std::string& out, const TocFinding& finding,
+                       std::span<const std::string_view> textLines) {
     out += "{\"path\":";
     AppendJsonString(out, finding.path);
     out += ",\"documentNumber\":";
@@ -97,7 +117,10 @@ void AppendFindingJson(std::string& out, const TocFinding& finding) {
     out += ",\"itemText\":";
     AppendJsonLines(out, finding.itemText);
     out += ",\"contextLines\":";
-    AppendJsonLines(out, finding.contextLines);
+    if (!finding.contextLines.empty())
+        AppendJsonLines(out, finding.contextLines);
+    else
+        AppendJsonContext(out, textLines, finding.contextFrom, finding.contextTo);
     out += ",\"reason\":";
     out += ReasonKey(finding.reason);
     if (finding.reason == ReasonNumbering) {

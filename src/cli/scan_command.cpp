@@ -61,17 +61,22 @@ public:
             if (!options_.copyTo.empty())
                 AddCopy(first.path);
         }
+        std::span<const std::string_view> textLines;
+        if (file.text)
+            textLines = file.text->textLines();
+        // Written as they are made, so that a document of many findings never stands whole
+        // in the buffer.
         for (const TocFinding& finding : file.scan.findings) {
             ++findings_;
             if (options_.json)
-                AppendFindingJson(output_.text(), finding);
+                AppendFindingJson(output_.text(), finding, textLines);
             else
                 AppendFindingText(output_.text(), finding);
             // Tocscan's report knows only its own two reasons.
             if (!options_.reportFile.empty() && finding.reason != ReasonNumbering)
                 reportBytes_ += ReportEntryBytes(finding);
+            output_.FlushWhenLarge();
         }
-        output_.FlushWhenLarge();
     }
 
     void Finish() {
@@ -169,7 +174,9 @@ int RunScan(const ScanCommandOptions& options) {
     ProgressBar progress(files.size(), "проверка");
     ScanOptions scanOptions;
     scanOptions.jobs = EffectiveJobs(options.input.jobs);
-    scanOptions.contextLines = options.json;  // only the JSON lines show the context
+    // Only the JSON lines show the context: from the text kept, not from copies.
+    scanOptions.contextLines = false;
+    scanOptions.keepText = options.json;
     scanOptions.progress = [&](const ScanProgress& p) { progress.Update(p.filesDone); };
     if (options.checkNumbering)
         scanOptions.alsoExamine = NumberingCheck(dictionaries, scanOptions.contextLines);

@@ -66,8 +66,10 @@ TocFindings NumberingFindings(const std::string& path, const SourceText& text,
         finding.documentNumber = text.documentNumber();
         finding.line = item.line + text.headerLines() + 1;
         finding.itemText = {item.text};
-        if (contextLines)
-            finding.contextLines = collector.Collect(item.blockLine).contextLines;
+        FindingText context = collector.Collect(item.blockLine);
+        finding.contextLines = std::move(context.contextLines);
+        finding.contextFrom = context.contextFrom;
+        finding.contextTo = context.contextTo;
         finding.reason = ReasonNumbering;
         finding.message = numberingBreak.message;
         findings.push_back(std::move(finding));

@@ -27,11 +27,13 @@ FindingText FindingTextCollector::Collect(int start) const {
     if (firstAfter >= 0 && firstAfter < (closed ? end : count))
         text.itemText.push_back(Trim(lines_[firstAfter]));
 
-    if (!withContext_)
-        return text;
     // An item line outside the text (the engine may place one at the end) is clamped.
     const int from = std::clamp(start - 7, 0, count);
     const int to = std::clamp(end + 7, from, count);
+    text.contextFrom = from;
+    text.contextTo = to;
+    if (!withContext_)
+        return text;
     text.contextLines.assign(lines_.begin() + from, lines_.begin() + to);
     for (std::string& line : text.contextLines) std::replace(line.begin(), line.end(), '\x04', '#');
     return text;

@@ -11,8 +11,10 @@
 namespace toc {
 
 struct FindingText {
-    Lines itemText;      // zero or one trimmed line
-    Lines contextLines;  // code 4 replaced by '#'
+    Lines itemText;       // zero or one trimmed line
+    Lines contextLines;   // code 4 replaced by '#'
+    int contextFrom = 0;  // the context as text lines [contextFrom, contextTo), as they stand
+    int contextTo = 0;
 };
 
 // Finds the closing marker after any start with one search over the lines, so that the
@@ -20,10 +22,10 @@ struct FindingText {
 class FindingTextCollector {
 public:
     // The lines must outlive the collector.
-    // Without context the findings carry only their item text (the text output needs no
-    // more, and copying the window is most of the cost of a document with old blocks).
-    explicit FindingTextCollector(std::span<const std::string_view> lines,
-                                  bool withContext = true);
+    // Without context the findings carry only their item text and the range of the context
+    // (the text output needs no more, and copying the window is most of the cost of a
+    // document with old blocks).
+    explicit FindingTextCollector(std::span<const std::string_view> lines, bool withContext = true);
     FindingText Collect(int start) const;
 
 private:

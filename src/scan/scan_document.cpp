@@ -19,10 +19,14 @@ struct DocumentView {
     bool contextLines;
 };
 
-TocFinding MakeFinding(const DocumentView& document, int index, Lines itemText, Lines contextLines,
+TocFinding MakeFinding(const DocumentView& document, int index, Lines itemText, FindingText text,
                        FindingReason reason) {
-    return {document.path,       document.documentNumber, index + document.headerLines + 1,
-            std::move(itemText), std::move(contextLines), reason};
+    TocFinding finding{
+        document.path,       document.documentNumber,      index + document.headerLines + 1,
+        std::move(itemText), std::move(text.contextLines), reason};
+    finding.contextFrom = text.contextFrom;
+    finding.contextTo = text.contextTo;
+    return finding;
 }
 
 template <typename LineList>
@@ -45,8 +49,9 @@ DocumentScan OldTocFindings(const DocumentView& document, const std::vector<OldT
     const FindingTextCollector collector(document.lines, document.contextLines);
     for (const OldTocMark& mark : marks) {
         FindingText text = collector.Collect(mark.index);
-        scan.findings.push_back(MakeFinding(document, mark.index, std::move(text.itemText),
-                                            std::move(text.contextLines), ReasonVersion70));
+        Lines itemText = std::move(text.itemText);
+        scan.findings.push_back(MakeFinding(document, mark.index, std::move(itemText),
+                                            std::move(text), ReasonVersion70));
     }
     return scan;
 }
@@ -63,9 +68,8 @@ DocumentScan EngineFindings(const DocumentView& document, Lines copy,
     scan.findings.reserve(recognizer.items.size());
     const FindingTextCollector collector(document.lines, document.contextLines);
     for (TocItem& item : recognizer.items) {
-        FindingText text = collector.Collect(item.line);
         scan.findings.push_back(MakeFinding(document, item.line, std::move(item.text),
-                                            std::move(text.contextLines), ReasonNoToc));
+                                            collector.Collect(item.line), ReasonNoToc));
     }
     return scan;
 }
@@ -95,9 +99,9 @@ DocumentScan ScanSourceDocument(const std::string& path, const SourceDocument& d
 
 DocumentScan ScanSourceText(const std::string& path, const SourceText& text,
                             const ScanDictionaries& dictionaries, bool contextLines) {
-    DocumentScan scan = Examine(
-        {path, text.textLines(), text.headerLines(), text.documentNumber(), contextLines},
-        dictionaries, [&] { return text.CopyTextLines(); });
+    DocumentScan scan =
+        Examine({path, text.textLines(), text.headerLines(), text.documentNumber(), contextLines},
+                dictionaries, [&] { return text.CopyTextLines(); });
     scan.cutAtEndOfFileByte = text.cutAtEndOfFileByte();
     return scan;
 }

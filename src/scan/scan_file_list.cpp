@@ -7,13 +7,15 @@
 namespace toc {
 
 FileResult ScanOneFile(const std::string& path, const ScanDictionaries& dictionaries,
-                       bool contextLines, const DocumentCheck& alsoExamine) {
+                       bool contextLines, const DocumentCheck& alsoExamine, bool keepText) {
     FileResult result;
     try {
-        const SourceText text = ReadSourceText(path);
-        result.scan = ScanSourceText(path, text, dictionaries, contextLines);
+        auto text = std::make_shared<const SourceText>(ReadSourceText(path));
+        result.scan = ScanSourceText(path, *text, dictionaries, contextLines);
         if (alsoExamine)
-            alsoExamine(path, text, result.scan);
+            alsoExamine(path, *text, result.scan);
+        if (keepText)
+            result.text = std::move(text);
     } catch (const ScanError& e) {
         result.failure = e.what();
     } catch (...) {
@@ -33,7 +35,8 @@ std::size_t ScanFiles(const std::vector<std::string>& files, const ScanDictionar
     return ProcessInOrder<FileResult>(
         files.size(), inOrder,
         [&](std::size_t i) {
-            return ScanOneFile(files[i], dictionaries, options.contextLines, options.alsoExamine);
+            return ScanOneFile(files[i], dictionaries, options.contextLines, options.alsoExamine,
+                               options.keepText);
         },
         handOver);
 }

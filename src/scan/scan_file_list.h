@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ namespace toc {
 struct FileResult {
     DocumentScan scan;
     std::optional<std::string> failure;
+    // The text read, when the scan was asked to keep it: the findings' context ranges point
+    // into its lines.
+    std::shared_ptr<const SourceText> text;
 };
 
 // A further examination of a document that was read, on the worker thread, after the scan's
@@ -40,7 +44,8 @@ struct ScanOptions {
     // On the calling thread after every file, and about every 100 ms while it waits for a
     // slow one (room for a window's message pump).
     std::function<void(const ScanProgress&)> progress;
-    bool contextLines = true;   // the findings carry their context lines
+    bool contextLines = true;        // the findings carry their context lines
+    bool keepText = false;           // the results keep the text read (FileResult::text)
     DocumentCheck alsoExamine = {};  // when set, runs on every document read
 };
 
@@ -55,7 +60,8 @@ std::size_t ScanFiles(const std::vector<std::string>& files, const ScanDictionar
 // One file, its failures caught: a read failure carries its own message, any other
 // failure gives "Ошибка обработки файла PATH".
 FileResult ScanOneFile(const std::string& path, const ScanDictionaries& dictionaries,
-                       bool contextLines = true, const DocumentCheck& alsoExamine = {});
+                       bool contextLines = true, const DocumentCheck& alsoExamine = {},
+                       bool keepText = false);
 
 struct FileListScan {
     TocFindings findings;

@@ -21,6 +21,11 @@ struct TocFinding {
     Lines contextLines;          // the lines around the item, code 4 shown as '#'
     std::int32_t reason = ReasonNoToc;
     std::string message = {};  // ReasonNumbering: what was expected and what came, code page 1251
+    // The same context as text lines [contextFrom, contextTo) of the document, always set: a
+    // scan asked for no copies leaves contextLines empty, and a caller that kept the text
+    // shows the context from it.
+    int contextFrom = 0;
+    int contextTo = 0;
 
     friend bool operator==(const TocFinding&, const TocFinding&) = default;
 };

@@ -52,7 +52,9 @@ TEST_F(ScanDocumentTest, OldBlockGivesOneFindingPerBlock) {
     EXPECT_EQ(first.contextLines.front(), "t3");
     EXPECT_EQ(first.contextLines.back(), "t19");
     EXPECT_EQ(first.contextLines[7], "##" + Open().substr(2));  // code 4 shows as '#'
-    EXPECT_EQ(scan.findings[1].itemText, Lines{""});            // a blank line is the text
+    EXPECT_EQ(first.contextFrom, 3);  // the same window as text lines, kept without copies too
+    EXPECT_EQ(first.contextTo, 20);
+    EXPECT_EQ(scan.findings[1].itemText, Lines{""});  // a blank line is the text
 }
 
 TEST_F(ScanDocumentTest, NewFormBlocksAreNoOldBlocks) {
