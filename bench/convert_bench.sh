@@ -20,18 +20,8 @@ bin=$build/bin
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-seconds() {  # best wall-clock time of RUNS runs of a command, standard output discarded
-    local best=""
-    for _ in $(seq "$runs"); do
-        local start end took
-        start=$(date +%s.%N)
-        "$@" >/dev/null 2>&1 || true
-        end=$(date +%s.%N)
-        took=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }')
-        if [ -z "$best" ] || awk -v a="$took" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$took; fi
-    done
-    echo "$best"
-}
+. bench/best_time.sh
+seconds() { best_seconds "$runs" "$@"; }  # best of RUNS runs, in seconds
 
 peak_kb() {  # maximum resident set of a command, in kilobytes
     /usr/bin/time -f '%M' -o "$work/time" "$@" >/dev/null 2>&1 || true

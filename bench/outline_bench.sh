@@ -17,18 +17,8 @@ tocbatch="$build/bin/tocbatch"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-seconds() {  # best of three wall-clock runs of a command, in seconds
-    local best=""
-    for _ in 1 2 3; do
-        local start end took
-        start=$(date +%s.%N)
-        "$@" >/dev/null 2>&1 || true
-        end=$(date +%s.%N)
-        took=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }')
-        if [ -z "$best" ] || awk -v a="$took" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$took; fi
-    done
-    echo "$best"
-}
+. bench/best_time.sh
+seconds() { best_seconds 3 "$@"; }  # best of three runs, in seconds
 
 "$build/bin/make_corpus" "$work/none" "$files" "$bytes" 1 none
 find "$work/none" -name '*.rla' | sort >"$work/none.list"

@@ -14,18 +14,8 @@ cmake --build "$build" -j "$(nproc)" --target tocbatch make_corpus >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-seconds() {  # best of three wall-clock runs of a command, in seconds
-    local best=""
-    for _ in 1 2 3; do
-        local start end took
-        start=$(date +%s.%N)
-        "$@" >/dev/null 2>&1 || true
-        end=$(date +%s.%N)
-        took=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }')
-        if [ -z "$best" ] || awk -v a="$took" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$took; fi
-    done
-    echo "$best"
-}
+. bench/best_time.sh
+seconds() { best_seconds 3 "$@"; }  # best of three runs, in seconds
 
 printf '%-28s %10s %10s %10s %10s %10s\n' corpus files MB 'cat s' 'scan s' 'scan/cat'
 for mode in old none; do
