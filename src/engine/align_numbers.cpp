@@ -20,8 +20,8 @@ void AlignNumbers(TocItem& item, std::size_t column) {
     const std::size_t numberEnd = std::min(NumberEnd(first), first.size());
     const std::string prefix = first.substr(0, numberEnd);
     first.erase(0, numberEnd);
-    const Lines body(item.text.begin() + 1, item.text.end());
-    const std::string text = CollapseSpaces(Trim(JoinWithSpaces(body)));
+    std::string text = Trim(Join(item.text.begin() + 1, item.text.end(), ' '));
+    CollapseSpacesInPlace(text);
     const int width = kLineWidth - static_cast<int>(column);
     // An empty text is one empty word. It fits any width but a negative one (a column
     // beyond the line), where it comes out as an empty line, so the prefix is padded to the
@@ -38,9 +38,13 @@ void AlignNumbers(TocItem& item, std::size_t column) {
     const long target = wrapped.size() >= 2 ? kLineWidth - static_cast<long>(wrapped[0].size())
                                             : static_cast<long>(column);
     const long gap = std::max(target - static_cast<long>(prefix.size()), 0L);
-    item.text.push_back(prefix + std::string(static_cast<std::size_t>(gap), ' ') + wrapped[0]);
-    for (std::size_t i = 1; i < wrapped.size(); ++i)
-        item.text.push_back(std::string(column, ' ') + wrapped[i]);
+    const auto push = [&](std::string_view head, std::size_t spaces, const std::string& rest) {
+        std::string& line = item.text.emplace_back();
+        line.reserve(head.size() + spaces + rest.size());
+        line.append(head).append(spaces, ' ').append(rest);
+    };
+    push(prefix, static_cast<std::size_t>(gap), wrapped[0]);
+    for (std::size_t i = 1; i < wrapped.size(); ++i) push({}, column, wrapped[i]);
 }
 
 }  // namespace toc

@@ -124,7 +124,7 @@ void TrimAnnexNumber(TocItems& items) {
         const std::size_t stop = first.find('.');
         if (stop == std::string::npos)
             continue;
-        const std::vector<std::string> words = Words(first);
+        const std::vector<std::string_view> words = Words(first);
         if (!BeginsWith(words.front(), "Приложение"_cp))
             continue;
         // "Приложение 1." and "Приложение N 1." are bare numbers; anything longer is a title.

@@ -8,10 +8,10 @@ namespace toc {
 // Spaces are added one at a time after word 0, word 1, ... up to the second-to-last word
 // and round again; that gives every gap the same share and the first gaps one more.
 std::string Justify(std::string_view text, std::size_t width) {
-    const std::vector<std::string> words = Words(text);  // never empty
+    const std::vector<std::string_view> words = Words(text);  // never empty
     const std::size_t gaps = words.size() - 1;
     std::size_t length = gaps;
-    for (const std::string& word : words) length += word.size();
+    for (const std::string_view word : words) length += word.size();
     const std::size_t extra = gaps > 0 && length < width ? width - length : 0;
     std::string out;
     out.reserve(length + extra);

@@ -17,15 +17,18 @@ std::size_t Count(int n) {
 // The asterisk line, then the words wrapped to the width left by the indentation:
 // 2 x level spaces in front of the first line, two more in front of every further line.
 void LayOutItem(TocItem& item) {
-    const std::vector<std::string> words = Words(JoinWithSpaces(item.text));
+    const std::string joined = JoinWithSpaces(item.text);
     const int level = item.level;
+    const std::vector<std::string_view> words = Words(joined);
     Lines wrapped = WrapWords(words, {kLineWidth - 2 * level, 2, HangingNumber::HeadingStart});
     item.text.clear();
     item.text.reserve(wrapped.size() + 1);
     item.text.emplace_back(Count(level + 1), '*');
     for (std::size_t i = 0; i < wrapped.size(); ++i) {
         const std::size_t indent = Count(i == 0 ? 2 * level : 2 * level + 2);
-        item.text.push_back(std::string(indent, ' ') + wrapped[i]);
+        std::string& line = item.text.emplace_back();
+        line.reserve(indent + wrapped[i].size());
+        line.append(indent, ' ').append(wrapped[i]);
     }
 }
 

@@ -16,25 +16,29 @@ namespace {
 // An echo stands at most this many body lines away from the heading it repeats.
 constexpr std::int64_t kEchoDistance = 30;
 
-// Every " - " becomes "-", scanning left to right without overlaps.
-std::string JoinDashes(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
+// Every " - " becomes "-", scanning left to right without overlaps; in place, as the text
+// only gets shorter.
+void JoinDashes(std::string& text) {
+    std::size_t out = 0;
     for (std::size_t i = 0; i < text.size();) {
         if (text.compare(i, 3, " - ") == 0) {
-            out += '-';
+            text[out++] = '-';
             i += 3;
         } else {
-            out += text[i++];
+            text[out++] = text[i++];
         }
     }
-    return out;
+    text.resize(out);
 }
 
+// The lines joined by spaces (a line feed inside a line counts as a space too), trimmed,
+// spaces collapsed and dashes joined: one buffer throughout.
 std::string OneLine(const Lines& text) {
-    std::string joined = JoinWithLineFeeds(text);
-    std::ranges::replace(joined, '\n', ' ');
-    return JoinDashes(CollapseSpaces(Trim(joined)));
+    std::string line = Trim(JoinWithLineFeeds(text));
+    std::ranges::replace(line, '\n', ' ');
+    CollapseSpacesInPlace(line);
+    JoinDashes(line);
+    return line;
 }
 
 // The words of an item's single text line, as views into it.

@@ -24,15 +24,18 @@ bool EitherContainsTheOther(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::string NormalisedText(const TocItem& item) {
-    std::string text;
+    std::string joined;
+    std::size_t size = 0;
+    for (const std::string& line : item.text) size += line.size() + 1;
+    joined.reserve(size);
     for (const std::string& line : item.text) {
-        text += ' ';
-        text += line;
+        joined += ' ';
+        joined += line;
     }
-    text = TrimSpaces(text);
+    std::string text = TrimSpaces(joined);
     UpperCaseInPlace(text);
     if (text.size() > 2)
-        text = CollapseSpaces(text);
+        CollapseSpacesInPlace(text);
     return text;
 }
 

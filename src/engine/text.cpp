@@ -95,33 +95,47 @@ bool Contains(std::string_view text, std::string_view part) {
 }
 
 std::string CollapseSpaces(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == ' ' && !out.empty() && out.back() == ' ') continue;
-        out += c;
-    }
+    std::string out(text);
+    CollapseSpacesInPlace(out);
     return out;
 }
 
-std::vector<WordPosition> WordsWithPositions(std::string_view line) {
-    std::vector<WordPosition> words;
+void CollapseSpacesInPlace(std::string& text) {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ' && out > 0 && text[out - 1] == ' ') continue;
+        text[out++] = text[i];
+    }
+    text.resize(out);
+}
+
+namespace {
+// Calls visit(start, end) for each word of the line, as Words describes them.
+template <typename Visit>
+void ForEachWord(std::string_view line, Visit visit) {
     std::size_t i = 0;
     while (i < line.size() && line[i] == ' ') ++i;
     while (true) {
         const std::size_t start = i;
         while (i < line.size() && line[i] != ' ') ++i;
-        words.push_back({start, i});
+        visit(start, i);
         if (i == line.size()) break;
         while (i < line.size() && line[i] == ' ') ++i;
     }
+}
+}  // namespace
+
+std::vector<WordPosition> WordsWithPositions(std::string_view line) {
+    std::vector<WordPosition> words;
+    ForEachWord(line, [&](std::size_t start, std::size_t end) { words.push_back({start, end}); });
     return words;
 }
 
-std::vector<std::string> Words(std::string_view line) {
-    std::vector<std::string> words;
-    for (const WordPosition& w : WordsWithPositions(line))
-        words.emplace_back(line.substr(w.start, w.end - w.start));
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    ForEachWord(line, [&](std::size_t start, std::size_t end) {
+        words.push_back(line.substr(start, end - start));
+    });
     return words;
 }
 
@@ -134,18 +148,19 @@ Lines SplitAtLineFeeds(std::string_view text) {
     return lines;
 }
 
-namespace {
-std::string Join(const Lines& lines, char separator) {
+std::string Join(Lines::const_iterator first, Lines::const_iterator last, char separator) {
+    std::size_t size = 0;
+    for (auto it = first; it != last; ++it) size += it->size() + 1;
     std::string out;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) out += separator;
-        out += lines[i];
+    out.reserve(size);
+    for (auto it = first; it != last; ++it) {
+        if (it != first) out += separator;
+        out += *it;
     }
     return out;
 }
-}  // namespace
 
-std::string JoinWithLineFeeds(const Lines& lines) { return Join(lines, '\n'); }
-std::string JoinWithSpaces(const Lines& lines) { return Join(lines, ' '); }
+std::string JoinWithLineFeeds(const Lines& lines) { return Join(lines.begin(), lines.end(), '\n'); }
+std::string JoinWithSpaces(const Lines& lines) { return Join(lines.begin(), lines.end(), ' '); }
 
 }  // namespace toc

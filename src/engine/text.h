@@ -37,11 +37,13 @@ bool Contains(std::string_view text, std::string_view part);
 
 // Every run of spaces reduced to one space.
 std::string CollapseSpaces(std::string_view text);
+void CollapseSpacesInPlace(std::string& text);
 
 // Words: the line split at spaces. Leading spaces are skipped, each run of spaces separates
 // two words, spaces after the last word give one further empty word, and a line without
 // any space (the empty line included) is a single word.
-std::vector<std::string> Words(std::string_view line);
+// The words are views into the line, which must outlive them.
+std::vector<std::string_view> Words(std::string_view line);
 
 struct WordPosition {
     std::size_t start;  // index of the word's first character
@@ -54,5 +56,7 @@ Lines SplitAtLineFeeds(std::string_view text);
 // One line feed between consecutive lines.
 std::string JoinWithLineFeeds(const Lines& lines);
 std::string JoinWithSpaces(const Lines& lines);
+// The lines from first to last with one separator between consecutive ones.
+std::string Join(Lines::const_iterator first, Lines::const_iterator last, char separator);
 
 }  // namespace toc

@@ -41,11 +41,11 @@ std::string EmittedLine(const std::string& buffer, int width, HangingNumber hang
 
 }  // namespace
 
-Lines WrapWords(const std::vector<std::string>& words, WrapRules rules) {
+Lines WrapWords(const std::vector<std::string_view>& words, WrapRules rules) {
     Lines out;
     int width = rules.width;
     std::string buffer;
-    for (const std::string& word : words) {
+    for (const std::string_view word : words) {
         const std::size_t fitted = buffer.empty() ? word.size() : buffer.size() + 1 + word.size();
         if (fitted <= ClampWidth(width)) {
             if (!buffer.empty())

@@ -2,6 +2,7 @@
 // Word wrapping shared by the item layout and the number alignment of the output stage.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/lines.h"
@@ -25,6 +26,6 @@ struct WrapRules {
 
 // Fills lines word by word up to the width; every full line is justified, the last one is
 // left as it stands.
-Lines WrapWords(const std::vector<std::string>& words, WrapRules rules);
+Lines WrapWords(const std::vector<std::string_view>& words, WrapRules rules);
 
 }  // namespace toc

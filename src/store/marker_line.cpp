@@ -27,10 +27,5 @@ const std::array<std::string, kMarkerCount>& Markers() {
 
 const std::string& MarkerLine(Marker marker) { return Markers()[static_cast<int>(marker)]; }
 
-bool IsMarker(std::string_view line, Marker marker) { return line == MarkerLine(marker); }
-
-bool BeginsWithMarker(std::string_view line, Marker marker) {
-    return line.substr(0, kMarkerLength) == MarkerLine(marker);
-}
 
 }  // namespace toc

@@ -27,9 +27,15 @@ inline constexpr int kMarkerCount = 11;
 // The full 66-byte marker line of a tag.
 const std::string& MarkerLine(Marker marker);
 
-// The whole line equals the marker.
-bool IsMarker(std::string_view line, Marker marker);
+// The whole line equals the marker. Inline, with the first byte looked at before the
+// marker is fetched: the passes ask this of nearly every line, and nearly none is a marker.
+inline bool IsMarker(std::string_view line, Marker marker) {
+    return line.size() == kMarkerLength && line.front() == '\x04' && line == MarkerLine(marker);
+}
 // The first 66 bytes of the line equal the marker.
-bool BeginsWithMarker(std::string_view line, Marker marker);
+inline bool BeginsWithMarker(std::string_view line, Marker marker) {
+    return line.size() >= kMarkerLength && line.front() == '\x04' &&
+           line.substr(0, kMarkerLength) == MarkerLine(marker);
+}
 
 }  // namespace toc

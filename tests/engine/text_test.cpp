@@ -28,7 +28,7 @@ TEST(Text, BlankLineIsEmptyOrSpacesOnly) {
 }
 
 TEST(Text, WordsSkipLeadingSpacesAndKeepOneTrailingEmptyWord) {
-    using W = std::vector<std::string>;
+    using W = std::vector<std::string_view>;
     EXPECT_EQ(Words(""), W{""});
     EXPECT_EQ(Words("one"), W{"one"});
     EXPECT_EQ(Words("  a  b"), (W{"a", "b"}));
