@@ -47,12 +47,14 @@ void AddFolderEntry(const fs::directory_entry& entry, std::vector<std::string>& 
                     std::vector<std::string>& errors) {
     const std::string path = entry.path().string();
     std::error_code error;
-    const fs::file_status status = entry.status(error);
-    if (status.type() == fs::file_type::regular) {
+    // The type the folder listing gave costs no system call; only links are followed.
+    const fs::file_type type = entry.is_regular_file(error) ? fs::file_type::regular
+                                                             : entry.status(error).type();
+    if (type == fs::file_type::regular) {
         found.push_back(path);
-    } else if (status.type() == fs::file_type::not_found) {
+    } else if (type == fs::file_type::not_found) {
         errors.push_back(path + ": ссылка ведёт к несуществующему файлу");
-    } else if (status.type() != fs::file_type::directory) {
+    } else if (type != fs::file_type::directory) {
         errors.push_back(path + ": не обычный файл, пропущен");
     }
 }

@@ -1,5 +1,7 @@
 // tocbatch convert: what Tocvert does when it opens a document and saves it the first time,
 // over many documents at once.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -25,16 +27,49 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The canonical forms of the documents' folders, each folder resolved once: an archive's
+// documents share a few folders, and resolving costs a system call per path component.
+class CanonicalFolders {
+public:
+    // The canonical form of the folder the file is in; empty when it cannot be had.
+    const std::string& FolderOf(const std::string& file) {
+        fs::path folder = fs::path(file).parent_path();
+        if (folder.empty())
+            folder = ".";
+        auto [it, fresh] = known_.try_emplace(folder.string());
+        if (fresh) {
+            std::error_code error;
+            const fs::path canonical = fs::weakly_canonical(folder, error);
+            if (!error)
+                it->second = canonical.string();
+        }
+        return it->second;
+    }
+
+    // The file's canonical path: its folder's and its name, unless it is a link itself.
+    std::string PathOf(const std::string& file) {
+        struct stat info {};
+        const std::string& folder = FolderOf(file);
+        if (!folder.empty() && (lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)))
+            return (fs::path(folder) / fs::path(file).filename()).string();
+        std::error_code error;
+        const fs::path canonical = fs::weakly_canonical(file, error);
+        return error ? file : canonical.string();
+    }
+
+private:
+    std::map<std::string, std::string> known_;
+};
+
 // One job per distinct document. The same file named twice is converted once; two sources
 // of the same name would overwrite each other in the output folder, so the later ones fail.
-std::vector<Job> PlanJobs(const std::vector<std::string>& files, const std::string& outputDir) {
+std::vector<Job> PlanJobs(const std::vector<std::string>& files, const std::string& outputDir,
+                          CanonicalFolders& folders) {
     std::vector<Job> jobs;
     std::set<std::string> seen;
     std::map<std::string, std::string> targets;  // output name -> its source
     for (const std::string& file : files) {
-        std::error_code error;
-        const fs::path canonical = fs::weakly_canonical(file, error);
-        if (!seen.insert(error ? file : canonical.string()).second)
+        if (!seen.insert(folders.PathOf(file)).second)
             continue;
         Job job{file, {}, {}};
         if (!outputDir.empty()) {
@@ -92,13 +127,15 @@ void ConvertAll(const std::vector<Job>& jobs, unsigned threadCount,
 
 // Writing into the folder of a source would replace that source without a backup.
 std::optional<std::string> OutputFolderHoldsASource(const std::vector<std::string>& files,
-                                                    const std::string& outputDir) {
+                                                    const std::string& outputDir,
+                                                    CanonicalFolders& folders) {
     std::error_code error;
     const fs::path output = fs::weakly_canonical(outputDir, error);
+    if (error)
+        return std::nullopt;
     for (const std::string& file : files) {
-        std::error_code fileError;
-        const fs::path folder = fs::weakly_canonical(fs::absolute(file).parent_path(), fileError);
-        if (!error && !fileError && folder == output)
+        const std::string& folder = folders.FolderOf(file);
+        if (!folder.empty() && fs::path(folder) == output)
             return "--output " + outputDir + ": это папка документа " + file +
                    "; он был бы заменён без резервной копии";
     }
@@ -135,8 +172,10 @@ int RunConvert(const ConvertOptions& options) {
         ReportUsageError("convert: --stdout принимает ровно один документ");
         return kExitUsage;
     }
+    CanonicalFolders folders;
     if (!options.outputDir.empty())
-        if (const auto error = OutputFolderHoldsASource(collected.files, options.outputDir)) {
+        if (const auto error =
+                OutputFolderHoldsASource(collected.files, options.outputDir, folders)) {
             ReportUsageError(*error);
             return kExitUsage;
         }
@@ -160,7 +199,7 @@ int RunConvert(const ConvertOptions& options) {
     }
     const SystemClock clock;
     const DocumentConverter converter(options, dictionaries, clock);
-    const std::vector<Job> jobs = PlanJobs(collected.files, options.outputDir);
+    const std::vector<Job> jobs = PlanJobs(collected.files, options.outputDir, folders);
     const unsigned threadCount = std::min<std::size_t>(EffectiveJobs(options.input.jobs),
                                                        std::max<std::size_t>(jobs.size(), 1));
 

@@ -180,9 +180,8 @@ bool DocumentConverter::SaveToFile(DocumentLines& document, const Job& job) cons
     if (!job.target.empty()) {
         // The sources stay as they were: the new files reach the disk together at the end.
         save.deferSyncOfNewFile = true;
+        save.backupOnlyIfExists = true;
         document.path = job.target;
-        std::error_code error;
-        save.makeBackup = save.makeBackup && fs::exists(job.target, error);
     }
     return document.Save(save);
 }

@@ -315,9 +315,14 @@ bool SyncFileSystem(const std::string& path, std::string& error) {
 bool PlanFileWrite(const std::string& path, WritePlan& plan, std::string& error) {
     plan = WritePlan{};
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
-        plan.target = ResolveTarget(path);
+    // Nothing at all under the name, the usual case of a new file, costs one call.
+    if (lstat(path.c_str(), &info) != 0) {
+        plan.target = path;
         return true;  // a new file; where it cannot be created the write says why
+    }
+    if (S_ISLNK(info.st_mode) && stat(path.c_str(), &info) != 0) {
+        plan.target = ResolveTarget(path);
+        return true;  // a link to nothing: a new file
     }
     plan.targetExists = true;
     if (S_ISDIR(info.st_mode)) {

@@ -118,7 +118,8 @@ bool DocumentLines::Save(const SaveOptions& options) {
     plan.deferSyncOfNewFile = options.deferSyncOfNewFile;
     // A device or FIFO holds nothing to keep. A file rewritten in place needs a backup of
     // its own: a link to it would change with it.
-    if (options.makeBackup && plan.method != WriteMethod::Direct) {
+    const bool backupNeeded = plan.targetExists || !options.backupOnlyIfExists;
+    if (options.makeBackup && backupNeeded && plan.method != WriteMethod::Direct) {
         const std::string backupName = MakeBackupName(path);
         const bool allowLink = plan.method == WriteMethod::Replace;
         if (!CopyFileReplacing(path, backupName, allowLink, error)) {

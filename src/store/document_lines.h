@@ -30,6 +30,9 @@ struct SaveOptions {
     // A document saved under a new name is not brought to disk at once: the caller syncs
     // many at the end (SyncFileSystem).
     bool deferSyncOfNewFile = false;
+    // A file that is not there yet gets no backup (instead of a report that it cannot get
+    // one): saving under a new name.
+    bool backupOnlyIfExists = false;
 };
 
 class DocumentLines {

@@ -117,6 +117,20 @@ TEST_F(ConvertCommandTest, SameNameTwiceIntoOneOutputFolderFails) {
         << run.err;
 }
 
+// The same document by its path, by a path through ".." and through a link to it: one job.
+TEST_F(ConvertCommandTest, SameDocumentNamedThreeWaysIsConvertedOnce) {
+    fs::create_directories(root_ / "sub");
+    fs::create_symlink(Doc("federal_law.rla"), root_ / "sub" / "link.rla");
+    const fs::path roundabout = root_ / "sub" / ".." / docs().filename() / "federal_law.rla";
+    const RunResult run = Run("convert --no-backup " + Quote(Doc("federal_law.rla")) + " " +
+                              Quote(roundabout) + " " + Quote(root_ / "sub" / "link.rla"));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(
+        run.err.find("преобразовано: 1, без изменений: 0, уже в новой форме: 0, с ошибками: 0"),
+        std::string::npos)
+        << run.err;
+}
+
 TEST_F(ConvertCommandTest, FailedSaveSaysWhyAndKeepsWhatStood) {
     // A folder in the way of the converted document: neither its backup nor the write can
     // replace it.
