@@ -204,15 +204,15 @@ int RunConvert(const ConvertOptions& options) {
                                                        std::max<std::size_t>(jobs.size(), 1));
 
     ProgressBar progress(jobs.size(), "преобразование");
-    std::string stdoutBytes;
+    std::string outputFailure;  // --stdout
     ConvertAll(jobs, threadCount, converter, [&](std::size_t index, DocumentResult result) {
         for (const std::string& message : result.messages)
             reporter.ShowError(message, result.outcome == Outcome::Failed
                                             ? MessageIcon::Error
                                             : MessageIcon::Information);
         counts.Add(result.outcome);
-        if (options.toStdout)
-            stdoutBytes = std::move(result.fileBytes);  // one document only
+        if (!result.outputFailure.empty())
+            outputFailure = std::move(result.outputFailure);  // one document only
         progress.Update(index + 1);
     });
     progress.Finish();
@@ -228,10 +228,9 @@ int RunConvert(const ConvertOptions& options) {
                                MessageIcon::Error);
     }
 
-    std::string reason;
-    const bool outputWritten = stdoutBytes.empty() || WriteStandardOutput(stdoutBytes, reason);
+    const bool outputWritten = outputFailure.empty();
     if (!outputWritten)
-        reporter.ShowError(StandardOutputFailure(reason), MessageIcon::Error);
+        reporter.ShowError(StandardOutputFailure(outputFailure), MessageIcon::Error);
     reporter.ShowError(counts.Summary(), MessageIcon::Information);
     return counts.failed() == 0 && outputWritten && synced ? kExitOk : kExitFindings;
 }

@@ -82,10 +82,12 @@ public:
     std::vector<std::pair<std::string, MessageIcon>> messages;
 };
 
-// What a save would write, without touching any file.
-bool SaveToBytes(DocumentLines& document, DocumentResult& result) {
+// What a save would write goes to standard output in pieces, without touching any file: no
+// second copy of a document of many megabytes is held.
+bool SaveToStandardOutput(DocumentLines& document, DocumentResult& result) {
     document.UpdateDateFields();
-    result.fileBytes = document.FileBytes();
+    document.PutFileBytes(
+        [&](std::string_view piece) { return WriteStandardOutput(piece, result.outputFailure); });
     return true;
 }
 
@@ -150,7 +152,7 @@ DocumentResult DocumentConverter::ConvertDocument(const Job& job) const {
         document.textDateUpdated = true;
     }
     const bool written =
-        options_.toStdout ? SaveToBytes(document, result) : SaveToFile(document, job);
+        options_.toStdout ? SaveToStandardOutput(document, result) : SaveToFile(document, job);
     for (const auto& [text, icon] : storeMessages.messages) result.messages.push_back(text);
     if (!written && storeMessages.messages.size() == 1 && !options_.toStdout &&
         storeMessages.messages[0].first.starts_with("Ошибка создания резервного файла"))
@@ -166,10 +168,13 @@ DocumentResult DocumentConverter::ConvertDocument(const Job& job) const {
 DocumentResult DocumentConverter::LeftAsItIs(const Job& job, DocumentResult result) const {
     if (!options_.toStdout)
         return result;
-    if (const int error = ReadWholeFile(job.source, result.fileBytes); error != 0) {
+    std::string bytes;
+    if (const int error = ReadWholeFile(job.source, bytes); error != 0) {
         result.outcome = Outcome::Failed;
         result.messages.push_back(job.source + ": не удалось прочитать: " + SystemReason(error));
+        return result;
     }
+    WriteStandardOutput(bytes, result.outputFailure);
     return result;
 }
 

@@ -28,7 +28,9 @@ enum class Outcome {
 struct DocumentResult {
     Outcome outcome = Outcome::Failed;
     std::vector<std::string> messages;  // UTF-8, printed in document order
-    std::string fileBytes;  // --stdout: what a save writes, or the file as it is when unchanged
+    // --stdout: why standard output did not take all of what a save writes (or of the file
+    // as it is, when it is left alone); empty when it did.
+    std::string outputFailure;
 };
 
 // Where one document goes.

@@ -23,6 +23,24 @@ void PutTranslated(char*& p, const std::string& line, const ByteTable& table) {
     for (const char c : line) *p++ = table[static_cast<unsigned char>(c)];
 }
 
+// Visits the lines as a save writes them: each with the table of its part and whether a
+// line end follows it (after every header line, between body lines).
+template <typename Visit>
+void ForEachFileLine(const Lines& header, const Lines& body, Visit visit) {
+    for (const std::string& line : header) visit(line, MemoryToFile(LinePart::Header), true);
+    for (std::size_t i = 0; i < body.size(); ++i)
+        visit(body[i], MemoryToFile(LinePart::Body), i + 1 < body.size());
+}
+
+// Puts one line and its line end at p; p moves past them.
+void PutFileLine(char*& p, const std::string& line, const ByteTable& table, bool lineEnd) {
+    PutTranslated(p, line, table);
+    if (!lineEnd)
+        return;
+    *p++ = '\r';
+    *p++ = '\n';
+}
+
 }  // namespace
 
 std::optional<std::size_t> HiddenTextAfterEndOfFile(std::string_view bytes) {
@@ -80,25 +98,36 @@ bool DocumentLines::Load(const std::string& filePath) {
 // One buffer of the exact size, filled through the tables in one pass.
 std::string DocumentLines::FileBytes() const {
     std::size_t size = 0;
-    for (const std::string& line : header) size += line.size() + 2;
-    for (const std::string& line : body) size += line.size() + 2;
-    if (!body.empty())
-        size -= 2;  // no line end after the last line
+    ForEachFileLine(header, body, [&](const std::string& line, const ByteTable&, bool lineEnd) {
+        size += line.size() + (lineEnd ? 2 : 0);
+    });
     std::string out(size, '\0');
     char* p = out.data();
-    for (const std::string& line : header) {
-        PutTranslated(p, line, MemoryToFile(LinePart::Header));
-        *p++ = '\r';
-        *p++ = '\n';
-    }
-    for (std::size_t i = 0; i < body.size(); ++i) {
-        if (i > 0) {
-            *p++ = '\r';
-            *p++ = '\n';
-        }
-        PutTranslated(p, body[i], MemoryToFile(LinePart::Body));
-    }
+    ForEachFileLine(header, body, [&](const std::string& line, const ByteTable& table,
+                                      bool lineEnd) { PutFileLine(p, line, table, lineEnd); });
     return out;
+}
+
+bool DocumentLines::PutFileBytes(const std::function<bool(std::string_view)>& put,
+                                 std::size_t pieceSize) const {
+    std::string piece;
+    piece.reserve(pieceSize + 256);
+    bool taken = true;
+    ForEachFileLine(header, body, [&](const std::string& line, const ByteTable& table,
+                                      bool lineEnd) {
+        if (!taken)
+            return;
+        const std::size_t used = piece.size();
+        piece.resize(used + line.size() + 2);
+        char* p = piece.data() + used;
+        PutFileLine(p, line, table, lineEnd);
+        piece.resize(static_cast<std::size_t>(p - piece.data()));
+        if (piece.size() < pieceSize)
+            return;
+        taken = put(piece);
+        piece.clear();
+    });
+    return taken && (piece.empty() || put(piece));
 }
 
 bool DocumentLines::Save(bool makeBackup) {

@@ -2,6 +2,7 @@
 // One loaded source document: the header fields, the document text, and what is needed to
 // write it back with its date fields moved on.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,11 @@ public:
     // The bytes Save writes: header and body in code page 866 with CR LF between lines and
     // none after the last. Dates are left as they are.
     std::string FileBytes() const;
+    // The same bytes handed to put in pieces of about pieceSize bytes, for a caller that
+    // streams them (standard output) instead of holding a second copy of the document.
+    // Stops at the first piece put refuses; returns whether all were taken.
+    bool PutFileBytes(const std::function<bool(std::string_view)>& put,
+                      std::size_t pieceSize = std::size_t{1} << 20) const;
 
     // Why the failure just reported by Save happened (for callers that show more than the
     // message, such as the command line). Set before the report is made.
