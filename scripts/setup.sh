@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    libcli11-dev nlohmann-json3-dev
+    libcli11-dev nlohmann-json3-dev libjemalloc-dev
     qt6-base-dev qt6-translations-l10n libqt6svg6 libx11-dev fonts-liberation
     dpkg-dev file  # scripts/package.sh: cpack -G DEB with dpkg-shlibdeps
 )
