@@ -126,8 +126,8 @@ DocumentResult DocumentConverter::ConvertDocument(const Job& job) const {
             "пропали");
         return result;
     }
-    // The engine takes the body itself; a digest tells afterwards whether it changed it.
-    const TextFingerprint asLoaded(document.body);
+    // The engine takes the body itself; the digest made while loading tells afterwards
+    // whether it changed it (a changed line count tells at once).
     Lines lines = std::move(document.body);
     RefusalHost host;
     TocRecognizer recognizer(dictionaries_.upperWords, dictionaries_.kinds, EngineVariant::Convert,
@@ -139,7 +139,8 @@ DocumentResult DocumentConverter::ConvertDocument(const Job& job) const {
         return LeftAsItIs(job, std::move(result));
     }
     ThroughEditor(lines);
-    if (TextFingerprint(lines) == asLoaded) {
+    if (lines.size() == document.bodyAsLoaded.size() &&
+        TextFingerprint(lines) == document.bodyAsLoaded) {
         // Nothing found to convert (or no document at all): a save would only move the dates
         // on and replace a good backup.
         result.outcome = Outcome::Unchanged;

@@ -82,16 +82,18 @@ bool DocumentLines::Load(const std::string& filePath) {
     TranslateBytes(bytes.data() + pos, bytes.data() + size, FileToMemory(LinePart::Body));
     body.reserve(static_cast<std::size_t>(std::count(text.begin() + pos, text.end(), '\n')) + 1);
     TocBlockFilter filter;
-    TextFingerprint withoutToc;
+    TextFingerprint withoutToc, whole;
     while (pos < size) {
         const std::string_view line = NextTextModeLine(text, pos);
         body.emplace_back(line);
+        whole.Add(line);
         if (filter.Keeps(line))
             withoutToc.Add(line);
     }
     if (!complete)
         return false;
     textWithoutToc = withoutToc;
+    bodyAsLoaded = whole;
     return true;
 }
 
@@ -103,8 +105,10 @@ std::string DocumentLines::FileBytes() const {
     });
     std::string out(size, '\0');
     char* p = out.data();
-    ForEachFileLine(header, body, [&](const std::string& line, const ByteTable& table,
-                                      bool lineEnd) { PutFileLine(p, line, table, lineEnd); });
+    ForEachFileLine(header, body,
+                    [&](const std::string& line, const ByteTable& table, bool lineEnd) {
+                        PutFileLine(p, line, table, lineEnd);
+                    });
     return out;
 }
 
@@ -113,20 +117,20 @@ bool DocumentLines::PutFileBytes(const std::function<bool(std::string_view)>& pu
     std::string piece;
     piece.reserve(pieceSize + 256);
     bool taken = true;
-    ForEachFileLine(header, body, [&](const std::string& line, const ByteTable& table,
-                                      bool lineEnd) {
-        if (!taken)
-            return;
-        const std::size_t used = piece.size();
-        piece.resize(used + line.size() + 2);
-        char* p = piece.data() + used;
-        PutFileLine(p, line, table, lineEnd);
-        piece.resize(static_cast<std::size_t>(p - piece.data()));
-        if (piece.size() < pieceSize)
-            return;
-        taken = put(piece);
-        piece.clear();
-    });
+    ForEachFileLine(header, body,
+                    [&](const std::string& line, const ByteTable& table, bool lineEnd) {
+                        if (!taken)
+                            return;
+                        const std::size_t used = piece.size();
+                        piece.resize(used + line.size() + 2);
+                        char* p = piece.data() + used;
+                        PutFileLine(p, line, table, lineEnd);
+                        piece.resize(static_cast<std::size_t>(p - piece.data()));
+                        if (piece.size() < pieceSize)
+                            return;
+                        taken = put(piece);
+                        piece.clear();
+                    });
     return taken && (piece.empty() || put(piece));
 }
 
@@ -206,6 +210,7 @@ void DocumentLines::Clear() {
     header.clear();
     body.clear();
     textWithoutToc = {};
+    bodyAsLoaded = {};
     path.clear();
     cutAtEndOfFileByte.reset();
     changeDateUpdated = true;

@@ -79,6 +79,8 @@ public:
     Lines body;    // box-drawing characters held as their in-memory codes
     // The body as loaded without its TOC blocks, as a digest: the date rule only compares.
     TextFingerprint textWithoutToc;
+    // The whole body as loaded, as a digest: whether a conversion changed anything.
+    TextFingerprint bodyAsLoaded;
     std::string path;
     bool changeDateUpdated = true;
     bool textDateUpdated = true;

@@ -24,10 +24,28 @@ std::uint64_t StepB(std::uint64_t lane, std::uint64_t word) {
     return std::rotl(lane ^ word, 23) * 0xC2B2AE3D27D4EB4F + 0x165667B19E3779F9;
 }
 
-std::uint64_t Word(const char* p, std::size_t bytes = 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, bytes);
+std::uint64_t Word(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
     return word;
+}
+
+std::uint32_t Word32(const char* p) {
+    std::uint32_t word;
+    std::memcpy(&word, p, 4);
+    return word;
+}
+
+// A piece of 1 to 7 bytes as one word, read without a call: from 4 bytes on, its first four
+// and its last four (overlapping); below, its first, middle and last byte. Either determines
+// the piece, given its length, which the lane takes in as well.
+std::uint64_t ShortWord(const char* p, std::size_t bytes) {
+    if (bytes >= 4)
+        return Word32(p) | std::uint64_t{Word32(p + bytes - 4)} << 32;
+    const auto byte = [&](std::size_t i) {
+        return std::uint64_t{static_cast<unsigned char>(p[i])};
+    };
+    return byte(0) | byte(bytes / 2) << 8 | byte(bytes - 1) << 16 | std::uint64_t{bytes} << 24;
 }
 
 }  // namespace
@@ -46,7 +64,7 @@ void TextFingerprint::Add(std::string_view line) {
     // line ended.
     const auto piece = [&] {
         const std::size_t bytes = left < 8 ? left : 8;
-        const std::uint64_t word = bytes == 8 ? Word(p) : Word(p, bytes);
+        const std::uint64_t word = bytes == 8 ? Word(p) : ShortWord(p, bytes);
         p += bytes;
         left -= bytes;
         return word;
