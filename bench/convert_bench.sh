@@ -53,7 +53,9 @@ find "$work/archive" -name '*.rla' | sort >"$list"
 archive_mb=$(du -sm "$work/archive" | cut -f1)
 xargs -a "$list" cat >/dev/null
 cat_s=$(seconds sh -c "xargs -a '$list' cat >'$work/cat.out'")
-convert_s=$(seconds sh -c "rm -rf '$work/out' && '$bin/tocbatch' convert --no-dates --output '$work/out' '$work/archive'")
+# Each run writes into a folder of its own (named after its shell), so that removing the
+# previous run's files is not timed.
+convert_s=$(seconds sh -c "'$bin/tocbatch' convert --no-dates --output '$work/out/'\$\$ '$work/archive'")
 printf '\n2. convert --output, %s documents, %s MB, %s cores\n' "$files" "$archive_mb" "$(nproc)"
 printf '   cat %.3f s, convert %.3f s, %s x cat\n' "$cat_s" "$convert_s" "$(ratio "$convert_s" "$cat_s")"
 

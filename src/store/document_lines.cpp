@@ -20,7 +20,8 @@ constexpr std::string_view kTextDateField = "$101  Дата ввода текс�
 
 // Copies the line into out at p through the table; p moves past it.
 void PutTranslated(char*& p, const std::string& line, const ByteTable& table) {
-    for (const char c : line) *p++ = table[static_cast<unsigned char>(c)];
+    TranslateBytes(line.data(), line.data() + line.size(), p, table);
+    p += line.size();
 }
 
 // Visits the lines as a save writes them: each with the table of its part and whether a
