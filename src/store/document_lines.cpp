@@ -18,29 +18,43 @@ constexpr std::string_view kTextField = "$18  Текст документа"_cp;
 constexpr std::string_view kChangeDateField = "$100  Дата ввода/изменения"_cp;
 constexpr std::string_view kTextDateField = "$101  Дата ввода текста"_cp;
 
-// Copies the line into out at p through the table; p moves past it.
-void PutTranslated(char*& p, const std::string& line, const ByteTable& table) {
-    TranslateBytes(line.data(), line.data() + line.size(), p, table);
-    p += line.size();
-}
-
-// Visits the lines as a save writes them: each with the table of its part and whether a
-// line end follows it (after every header line, between body lines).
+// Visits the lines as a save writes them: each with its part and whether a line end
+// follows it (after every header line, between body lines).
 template <typename Visit>
 void ForEachFileLine(const Lines& header, const Lines& body, Visit visit) {
-    for (const std::string& line : header) visit(line, MemoryToFile(LinePart::Header), true);
+    for (const std::string& line : header) visit(line, LinePart::Header, true);
     for (std::size_t i = 0; i < body.size(); ++i)
-        visit(body[i], MemoryToFile(LinePart::Body), i + 1 < body.size());
+        visit(body[i], LinePart::Body, i + 1 < body.size());
 }
 
-// Puts one line and its line end at p; p moves past them.
-void PutFileLine(char*& p, const std::string& line, const ByteTable& table, bool lineEnd) {
-    PutTranslated(p, line, table);
-    if (!lineEnd)
-        return;
-    *p++ = '\r';
-    *p++ = '\n';
-}
+// Bytes as a save writes them, gathered untranslated and translated a stretch at a time
+// (the tables leave CR and LF as they are): a line of its own is too short for the
+// translation's sixteen-byte steps to pay.
+class FileBytesBuffer {
+public:
+    void Append(const std::string& line, LinePart part, bool lineEnd) {
+        if (part == LinePart::Header)
+            headerEnd_ = bytes_.size() + line.size() + (lineEnd ? 2 : 0);
+        bytes_ += line;
+        if (lineEnd)
+            bytes_ += "\r\n";
+    }
+
+    // Translates what was appended; returns the file's bytes and starts afresh.
+    std::string& Translated() {
+        TranslateBytes(bytes_.data(), bytes_.data() + headerEnd_, MemoryToFile(LinePart::Header));
+        TranslateBytes(bytes_.data() + headerEnd_, bytes_.data() + bytes_.size(),
+                       MemoryToFile(LinePart::Body));
+        headerEnd_ = 0;
+        return bytes_;
+    }
+
+    std::string& bytes() { return bytes_; }
+
+private:
+    std::string bytes_;
+    std::size_t headerEnd_ = 0;  // the header's bytes lie before this offset
+};
 
 }  // namespace
 
@@ -98,41 +112,39 @@ bool DocumentLines::Load(const std::string& filePath) {
     return true;
 }
 
-// One buffer of the exact size, filled through the tables in one pass.
+// One buffer of the exact size.
 std::string DocumentLines::FileBytes() const {
     std::size_t size = 0;
-    ForEachFileLine(header, body, [&](const std::string& line, const ByteTable&, bool lineEnd) {
+    ForEachFileLine(header, body, [&](const std::string& line, LinePart, bool lineEnd) {
         size += line.size() + (lineEnd ? 2 : 0);
     });
-    std::string out(size, '\0');
-    char* p = out.data();
-    ForEachFileLine(header, body,
-                    [&](const std::string& line, const ByteTable& table, bool lineEnd) {
-                        PutFileLine(p, line, table, lineEnd);
-                    });
-    return out;
+    FileBytesBuffer buffer;
+    buffer.bytes().reserve(size);
+    ForEachFileLine(header, body, [&](const std::string& line, LinePart part, bool lineEnd) {
+        buffer.Append(line, part, lineEnd);
+    });
+    return std::move(buffer.Translated());
 }
 
 bool DocumentLines::PutFileBytes(const std::function<bool(std::string_view)>& put,
                                  std::size_t pieceSize) const {
-    std::string piece;
-    piece.reserve(pieceSize + 256);
+    FileBytesBuffer piece;
+    piece.bytes().reserve(pieceSize + 256);
     bool taken = true;
-    ForEachFileLine(header, body,
-                    [&](const std::string& line, const ByteTable& table, bool lineEnd) {
-                        if (!taken)
-                            return;
-                        const std::size_t used = piece.size();
-                        piece.resize(used + line.size() + 2);
-                        char* p = piece.data() + used;
-                        PutFileLine(p, line, table, lineEnd);
-                        piece.resize(static_cast<std::size_t>(p - piece.data()));
-                        if (piece.size() < pieceSize)
-                            return;
-                        taken = put(piece);
-                        piece.clear();
-                    });
-    return taken && (piece.empty() || put(piece));
+    const auto putPiece = [&] {
+        taken = put(piece.Translated());
+        piece.bytes().clear();
+    };
+    ForEachFileLine(header, body, [&](const std::string& line, LinePart part, bool lineEnd) {
+        if (!taken)
+            return;
+        piece.Append(line, part, lineEnd);
+        if (piece.bytes().size() >= pieceSize)
+            putPiece();
+    });
+    if (taken && !piece.bytes().empty())
+        putPiece();
+    return taken;
 }
 
 bool DocumentLines::Save(bool makeBackup) {

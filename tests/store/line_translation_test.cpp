@@ -22,6 +22,9 @@ TEST(LineTranslation, BlocksTranslateAsTheTableDoesByteByByte) {
                                  &MemoryToFile(LinePart::Header), &MemoryToFile(LinePart::Body)};
     std::mt19937 random(7);
     for (const ByteTable* table : tables) {
+        // A save translates whole stretches of lines with their line ends.
+        EXPECT_EQ((*table)['\r'], '\r');
+        EXPECT_EQ((*table)['\n'], '\n');
         for (int value = 0; value < 256; ++value)
             for (std::size_t at = 0; at < 16; ++at) {
                 std::string text(16, 'a');
