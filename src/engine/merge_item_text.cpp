@@ -19,9 +19,15 @@ constexpr std::int64_t kEchoDistance = 30;
 // Every " - " becomes "-", scanning left to right without overlaps; in place, as the text
 // only gets shorter.
 void JoinDashes(std::string& text) {
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text.compare(i, 3, " - ") == 0) {
+    const std::size_t first = text.find(" - ");
+    if (first == std::string::npos)
+        return;
+    const auto dashAt = [&](std::size_t i) {
+        return i + 2 < text.size() && text[i] == ' ' && text[i + 1] == '-' && text[i + 2] == ' ';
+    };
+    std::size_t out = first;
+    for (std::size_t i = first; i < text.size();) {
+        if (dashAt(i)) {
             text[out++] = '-';
             i += 3;
         } else {

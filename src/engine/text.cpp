@@ -1,5 +1,6 @@
 #include "engine/text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace toc {
@@ -29,14 +30,24 @@ struct CaseTables {
 };
 constexpr CaseTables kCase;
 
-unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
+unsigned char Byte(char c) {
+    return static_cast<unsigned char>(c);
+}
 
 }  // namespace
 
-char ToUpper1251(char c) { return static_cast<char>(kCase.upper[Byte(c)]); }
-char ToLower1251(char c) { return static_cast<char>(kCase.lower[Byte(c)]); }
-bool IsLetter1251(char c) { return kCase.letter[Byte(c)]; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+char ToUpper1251(char c) {
+    return static_cast<char>(kCase.upper[Byte(c)]);
+}
+char ToLower1251(char c) {
+    return static_cast<char>(kCase.lower[Byte(c)]);
+}
+bool IsLetter1251(char c) {
+    return kCase.letter[Byte(c)];
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 void UpperCaseInPlace(std::string& text) {
     for (char& c : text) c = ToUpper1251(c);
@@ -81,15 +92,22 @@ std::string Trim(std::string_view text) {
 
 std::string TrimSpaces(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos)
+        return {};
     const std::size_t last = text.find_last_not_of(' ');
     return std::string(text.substr(first, last - first + 1));
 }
 
-bool IsBlankLine(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
+bool IsBlankLine(std::string_view line) {
+    return line.find_first_not_of(' ') == std::string_view::npos;
+}
 
-bool BeginsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
-bool EndsWith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
+bool BeginsWith(std::string_view text, std::string_view prefix) {
+    return text.starts_with(prefix);
+}
+bool EndsWith(std::string_view text, std::string_view suffix) {
+    return text.ends_with(suffix);
+}
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
@@ -101,9 +119,14 @@ std::string CollapseSpaces(std::string_view text) {
 }
 
 void CollapseSpacesInPlace(std::string& text) {
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == ' ' && out > 0 && text[out - 1] == ' ') continue;
+    // Most texts hold no two spaces in a row: they are left as they are after one search.
+    const std::size_t first = text.find("  ");
+    if (first == std::string::npos)
+        return;
+    std::size_t out = first + 1;
+    for (std::size_t i = first + 1; i < text.size(); ++i) {
+        if (text[i] == ' ' && out > 0 && text[out - 1] == ' ')
+            continue;
         text[out++] = text[i];
     }
     text.resize(out);
@@ -119,20 +142,28 @@ void ForEachWord(std::string_view line, Visit visit) {
         const std::size_t start = i;
         while (i < line.size() && line[i] != ' ') ++i;
         visit(start, i);
-        if (i == line.size()) break;
+        if (i == line.size())
+            break;
         while (i < line.size() && line[i] == ' ') ++i;
     }
+}
+
+// Room for every word at once: there is at most one more than there are spaces.
+std::size_t MostWords(std::string_view line) {
+    return static_cast<std::size_t>(std::count(line.begin(), line.end(), ' ')) + 1;
 }
 }  // namespace
 
 std::vector<WordPosition> WordsWithPositions(std::string_view line) {
     std::vector<WordPosition> words;
+    words.reserve(MostWords(line));
     ForEachWord(line, [&](std::size_t start, std::size_t end) { words.push_back({start, end}); });
     return words;
 }
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
+    words.reserve(MostWords(line));
     ForEachWord(line, [&](std::size_t start, std::size_t end) {
         words.push_back(line.substr(start, end - start));
     });
@@ -144,7 +175,8 @@ Lines SplitAtLineFeeds(std::string_view text) {
     std::size_t start = 0;
     for (std::size_t lf; (lf = text.find('\n', start)) != std::string_view::npos; start = lf + 1)
         lines.emplace_back(text.substr(start, lf - start));
-    if (start < text.size()) lines.emplace_back(text.substr(start));
+    if (start < text.size())
+        lines.emplace_back(text.substr(start));
     return lines;
 }
 
@@ -154,13 +186,18 @@ std::string Join(Lines::const_iterator first, Lines::const_iterator last, char s
     std::string out;
     out.reserve(size);
     for (auto it = first; it != last; ++it) {
-        if (it != first) out += separator;
+        if (it != first)
+            out += separator;
         out += *it;
     }
     return out;
 }
 
-std::string JoinWithLineFeeds(const Lines& lines) { return Join(lines.begin(), lines.end(), '\n'); }
-std::string JoinWithSpaces(const Lines& lines) { return Join(lines.begin(), lines.end(), ' '); }
+std::string JoinWithLineFeeds(const Lines& lines) {
+    return Join(lines.begin(), lines.end(), '\n');
+}
+std::string JoinWithSpaces(const Lines& lines) {
+    return Join(lines.begin(), lines.end(), ' ');
+}
 
 }  // namespace toc
