@@ -52,6 +52,7 @@ list=$work/archive.list
 find "$work/archive" -name '*.rla' | sort >"$list"
 archive_mb=$(du -sm "$work/archive" | cut -f1)
 xargs -a "$list" cat >/dev/null
+sync  # the archive just written is on disk before the timed runs sync their output
 cat_s=$(seconds sh -c "xargs -a '$list' cat >'$work/cat.out'")
 # Each run writes into a folder of its own (named after its shell), so that removing the
 # previous run's files is not timed.
