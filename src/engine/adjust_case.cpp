@@ -5,13 +5,12 @@
 namespace toc {
 namespace {
 
-Lines TextLines(const TocItem& item) {
-    return item.text.empty() ? Lines{} : Lines(item.text.begin() + 1, item.text.end());
-}
-
 // Digits, spaces and punctuation count as capitals, as upper-casing leaves them alone.
 bool IsMostlyCapitals(const TocItem& item) {
-    const std::string text = Trim(JoinWithLineFeeds(TextLines(item)));
+    if (item.text.empty())
+        return false;  // 0 > 0.7 * 0
+    const std::string joined = Join(item.text.begin() + 1, item.text.end(), '\n');
+    const std::string_view text = TrimView(joined);
     std::size_t unchanged = 0;
     for (char c : text)
         if (ToUpper1251(c) == c)

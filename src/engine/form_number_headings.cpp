@@ -9,10 +9,10 @@ void FormNumberHeadings(TocItem& item) {
     if (item.text.empty())
         return;
     std::string& first = item.text[0];
-    const std::string upper = UpperCase(first);
     const std::string_view prefix = "ФОРМА N "_cp;
-    if (!BeginsWith(upper, prefix) || !Contains(upper, "."))
+    if (!BeginsWithUpper(first, prefix) || !Contains(first, "."))
         return;
+    const std::string upper = UpperCase(first);
     const std::string_view rest = std::string_view(upper).substr(prefix.size());
     const std::string number = Trim(rest.substr(0, rest.find('.')));
     first += " (Форма N "_cp;

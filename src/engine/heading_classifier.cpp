@@ -14,28 +14,6 @@ namespace {
 
 constexpr std::string_view kNumberChars = "0123456789IVX.";
 
-std::string_view TrimLeftView(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && IsTrimSpace(text[i])) ++i;
-    return text.substr(i);
-}
-
-std::string_view TrimView(std::string_view text) {
-    std::size_t n = text.size();
-    while (n > 0 && IsTrimSpace(text[n - 1])) --n;
-    return TrimLeftView(text.substr(0, n));
-}
-
-// Compares as if the text were upper-cased; the expected text is already in capitals.
-bool BeginsWithUpper(std::string_view text, std::string_view capitals) {
-    if (text.size() < capitals.size())
-        return false;
-    for (std::size_t i = 0; i < capitals.size(); ++i)
-        if (ToUpper1251(text[i]) != capitals[i])
-            return false;
-    return true;
-}
-
 bool EqualsUpper(std::string_view text, std::string_view capitals) {
     return text.size() == capitals.size() && BeginsWithUpper(text, capitals);
 }

@@ -32,7 +32,10 @@ void AppendSpacedDashes(std::string& out, std::string_view word) {
     }
 }
 
-std::string SpaceNumberRangesInLine(const std::string& line) {
+// Only a dash can change a line: a range of digits without one is copied as it stands.
+void SpaceNumberRangesInLine(std::string& line) {
+    if (line.find('-') == std::string::npos)
+        return;
     std::string out;
     out.reserve(line.size() + 8);
     std::size_t copied = 0;
@@ -45,9 +48,9 @@ std::string SpaceNumberRangesInLine(const std::string& line) {
         copied = w.end;
     }
     if (copied == 0)
-        return line;
+        return;
     out.append(line, copied);
-    return out;
+    line = std::move(out);
 }
 
 }  // namespace
@@ -106,11 +109,13 @@ void AddFullStopToKeywordHeadings(TocItems& items) {
         if (item.text.empty())
             continue;
         std::string& first = item.text.front();
-        const std::string upper = TrimLeft(UpperCase(first));
-        if (upper.size() >= 40 || Contains(upper, "."))
+        // Upper-casing leaves white space and full stops alone: the trimmed line is looked
+        // at as if in capitals.
+        const std::string_view trimmed = TrimLeftView(first);
+        if (trimmed.size() >= 40 || Contains(trimmed, "."))
             continue;
-        if (!BeginsWith(upper, "РАЗДЕЛ"_cp) && !BeginsWith(upper, "ЧАСТЬ"_cp) &&
-            !BeginsWith(upper, "ГЛАВА"_cp))
+        if (!BeginsWithUpper(trimmed, "РАЗДЕЛ"_cp) && !BeginsWithUpper(trimmed, "ЧАСТЬ"_cp) &&
+            !BeginsWithUpper(trimmed, "ГЛАВА"_cp))
             continue;
         first = TrimLeft(first) + ".";
     }
@@ -124,9 +129,11 @@ void TrimAnnexNumber(TocItems& items) {
         const std::size_t stop = first.find('.');
         if (stop == std::string::npos)
             continue;
-        const std::vector<std::string_view> words = Words(first);
-        if (!BeginsWith(words.front(), "Приложение"_cp))
+        // The first word, after any spaces, must begin with the keyword.
+        const std::size_t start = std::min(first.find_first_not_of(' '), first.size());
+        if (!BeginsWith(std::string_view(first).substr(start), "Приложение"_cp))
             continue;
+        const std::vector<std::string_view> words = Words(first);
         // "Приложение 1." and "Приложение N 1." are bare numbers; anything longer is a title.
         const bool bareNumber = words.size() <= 2 || (words.size() == 3 && words[1] == "N");
         if (bareNumber)
@@ -136,7 +143,7 @@ void TrimAnnexNumber(TocItems& items) {
 
 void SpaceNumberRanges(TocItems& items) {
     for (TocItem& item : items)
-        for (std::string& line : item.text) line = SpaceNumberRangesInLine(line);
+        for (std::string& line : item.text) SpaceNumberRangesInLine(line);
 }
 
 }  // namespace toc

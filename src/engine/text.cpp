@@ -71,9 +71,7 @@ bool IsTrimSpace(char c) {
 }
 
 std::string TrimLeft(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && IsTrimSpace(text[i])) ++i;
-    return std::string(text.substr(i));
+    return std::string(TrimLeftView(text));
 }
 
 std::string TrimRight(std::string_view text) {
@@ -83,11 +81,7 @@ std::string TrimRight(std::string_view text) {
 }
 
 std::string Trim(std::string_view text) {
-    std::size_t n = text.size();
-    while (n > 0 && IsTrimSpace(text[n - 1])) --n;
-    std::size_t i = 0;
-    while (i < n && IsTrimSpace(text[i])) ++i;
-    return std::string(text.substr(i, n - i));
+    return std::string(TrimView(text));
 }
 
 std::string TrimSpaces(std::string_view text) {
@@ -110,6 +104,27 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
 }
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
+}
+
+std::string_view TrimLeftView(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && IsTrimSpace(text[i])) ++i;
+    return text.substr(i);
+}
+
+std::string_view TrimView(std::string_view text) {
+    std::size_t n = text.size();
+    while (n > 0 && IsTrimSpace(text[n - 1])) --n;
+    return TrimLeftView(text.substr(0, n));
+}
+
+bool BeginsWithUpper(std::string_view text, std::string_view capitals) {
+    if (text.size() < capitals.size())
+        return false;
+    for (std::size_t i = 0; i < capitals.size(); ++i)
+        if (ToUpper1251(text[i]) != capitals[i])
+            return false;
+    return true;
 }
 
 std::string CollapseSpaces(std::string_view text) {

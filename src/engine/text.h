@@ -25,6 +25,9 @@ bool IsTrimSpace(char c);
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
 std::string Trim(std::string_view text);
+// The same without a copy: views into the text.
+std::string_view TrimLeftView(std::string_view text);
+std::string_view TrimView(std::string_view text);
 // Trims only the space character.
 std::string TrimSpaces(std::string_view text);
 
@@ -34,6 +37,9 @@ bool IsBlankLine(std::string_view line);
 bool BeginsWith(std::string_view text, std::string_view prefix);
 bool EndsWith(std::string_view text, std::string_view suffix);
 bool Contains(std::string_view text, std::string_view part);
+// Compares as if the text were upper-cased, without upper-casing a copy; the expected text
+// is in capitals already.
+bool BeginsWithUpper(std::string_view text, std::string_view capitals);
 
 // Every run of spaces reduced to one space.
 std::string CollapseSpaces(std::string_view text);
