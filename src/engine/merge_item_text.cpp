@@ -88,13 +88,15 @@ struct EchoSource {
     const ItemWords& words;
     bool hasKeyword;          // the line contains the keyword
     bool hasKeywordAndSpace;  // ... followed by a space
-    bool hasNumberSign;       // the line contains " N "
+    bool hasNumberSign;       // ... and " N " as well
 
+    // The number sign is only ever asked about together with the keyword, so a line without
+    // the keyword, as most are, costs one search.
     EchoSource(const ItemWords& words, std::string_view keyword, std::string_view keywordSpace)
         : words(words),
           hasKeyword(Contains(words.Line(), keyword)),
-          hasKeywordAndSpace(Contains(words.Line(), keywordSpace)),
-          hasNumberSign(Contains(words.Line(), " N ")) {}
+          hasKeywordAndSpace(hasKeyword && Contains(words.Line(), keywordSpace)),
+          hasNumberSign(hasKeyword && Contains(words.Line(), " N ")) {}
 
     // B repeats A without A's leading keyword, number sign or number, or repeats it whole.
     bool IsEchoedBy(const ItemWords& b) const {

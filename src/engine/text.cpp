@@ -148,21 +148,6 @@ void CollapseSpacesInPlace(std::string& text) {
 }
 
 namespace {
-// Calls visit(start, end) for each word of the line, as Words describes them.
-template <typename Visit>
-void ForEachWord(std::string_view line, Visit visit) {
-    std::size_t i = 0;
-    while (i < line.size() && line[i] == ' ') ++i;
-    while (true) {
-        const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ') ++i;
-        visit(start, i);
-        if (i == line.size())
-            break;
-        while (i < line.size() && line[i] == ' ') ++i;
-    }
-}
-
 // Room for every word at once: there is at most one more than there are spaces.
 std::size_t MostWords(std::string_view line) {
     return static_cast<std::size_t>(std::count(line.begin(), line.end(), ' ')) + 1;

@@ -51,6 +51,23 @@ void CollapseSpacesInPlace(std::string& text);
 // The words are views into the line, which must outlive them.
 std::vector<std::string_view> Words(std::string_view line);
 
+// Calls visit(start, end) for each word of the line as Words splits it: the index of its
+// first character and of the space after it (or the line length). For callers that need
+// no list of the words.
+template <typename Visit>
+void ForEachWord(std::string_view line, Visit visit) {
+    std::size_t i = 0;
+    while (i < line.size() && line[i] == ' ') ++i;
+    while (true) {
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ') ++i;
+        visit(start, i);
+        if (i == line.size())
+            break;
+        while (i < line.size() && line[i] == ' ') ++i;
+    }
+}
+
 struct WordPosition {
     std::size_t start;  // index of the word's first character
     std::size_t end;    // index of the space after it, or the line length
