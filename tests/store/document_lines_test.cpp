@@ -61,10 +61,38 @@ TEST(DocumentLines, LoadAndSaveReproduceTheFile) {
         RecordingReporter reporter;
         DocumentLines doc(reporter, kClock);
         ASSERT_TRUE(doc.Load(path)) << c.name;
+        // The same bytes streamed, in pieces that split lines, line ends and the header.
+        for (const std::size_t pieceSize : {std::size_t{1}, std::size_t{5}, std::size_t{1} << 20}) {
+            std::string streamed;
+            EXPECT_TRUE(doc.PutFileBytes(
+                [&](std::string_view piece) {
+                    streamed += piece;
+                    return true;
+                },
+                pieceSize));
+            EXPECT_EQ(streamed, c.saved) << c.name << ", pieces of " << pieceSize;
+        }
         ASSERT_TRUE(doc.Save(false)) << c.name;
         EXPECT_EQ(ReadBytes(path), c.saved) << c.name;
         EXPECT_TRUE(reporter.messages.empty()) << c.name;
     }
+}
+
+TEST(DocumentLines, StreamingStopsAtTheFirstRefusedPiece) {
+    TempFolder folder;
+    const std::string path = folder.File("doc.rla");
+    WriteBytes(path, kHead + "a\r\nb\r\nc");
+    RecordingReporter reporter;
+    DocumentLines doc(reporter, kClock);
+    ASSERT_TRUE(doc.Load(path));
+    int pieces = 0;
+    EXPECT_FALSE(doc.PutFileBytes(
+        [&](std::string_view) {
+            ++pieces;
+            return false;
+        },
+        4));
+    EXPECT_EQ(pieces, 1);
 }
 
 TEST(DocumentLines, LoadSplitsHeaderAndBodyAndMapsBoxCharactersInTheBodyOnly) {

@@ -24,6 +24,20 @@ TEST(TextFingerprint, EqualTextsMatchAndEveryKindOfChangeShows) {
         {},
     };
     for (const Lines& other : changed) EXPECT_NE(TextFingerprint(text), TextFingerprint(other));
+
+    // One byte changed anywhere in a line of any length up to past two full 32-byte rounds:
+    // the short pieces at the end of a line (1 to 7 bytes) count every byte too.
+    for (std::size_t length = 1; length <= 72; ++length) {
+        const std::string line =
+            longLine.substr(0, std::min(length, longLine.size())) +
+            std::string(length > longLine.size() ? length - longLine.size() : 0, 'x');
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string other = line;
+            other[at] ^= 0x40;
+            EXPECT_NE(TextFingerprint(Lines{line}), TextFingerprint(Lines{other}))
+                << length << " " << at;
+        }
+    }
     EXPECT_TRUE(TextFingerprint().empty());
     EXPECT_EQ(TextFingerprint(), TextFingerprint(Lines{}));
 }
