@@ -24,15 +24,19 @@ bool EitherContainsTheOther(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::string NormalisedText(const TocItem& item) {
-    std::string joined;
+    // One buffer: the lines joined after a space each, trimmed of spaces, upper-cased and
+    // the runs of spaces collapsed, all in place.
     std::size_t size = 0;
     for (const std::string& line : item.text) size += line.size() + 1;
-    joined.reserve(size);
+    std::string text;
+    text.reserve(size);
     for (const std::string& line : item.text) {
-        joined += ' ';
-        joined += line;
+        text += ' ';
+        text += line;
     }
-    std::string text = TrimSpaces(joined);
+    const std::size_t last = text.find_last_not_of(' ');
+    text.resize(last == std::string::npos ? 0 : last + 1);
+    text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
     UpperCaseInPlace(text);
     if (text.size() > 2)
         CollapseSpacesInPlace(text);
