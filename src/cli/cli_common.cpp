@@ -48,8 +48,8 @@ void AddFolderEntry(const fs::directory_entry& entry, std::vector<std::string>& 
     const std::string path = entry.path().string();
     std::error_code error;
     // The type the folder listing gave costs no system call; only links are followed.
-    const fs::file_type type = entry.is_regular_file(error) ? fs::file_type::regular
-                                                             : entry.status(error).type();
+    const fs::file_type type =
+        entry.is_regular_file(error) ? fs::file_type::regular : entry.status(error).type();
     if (type == fs::file_type::regular) {
         found.push_back(path);
     } else if (type == fs::file_type::not_found) {
@@ -307,6 +307,13 @@ std::optional<std::string> CheckInputFiles(const InputOptions& options) {
     return std::nullopt;
 }
 
+bool InputFilesUsable(const InputOptions& options) {
+    const auto error = CheckInputFiles(options);
+    if (error)
+        ReportUsageError(*error);
+    return !error;
+}
+
 CollectedPaths CollectDocumentPaths(const InputOptions& options) {
     CollectedPaths result;
     std::vector<std::string> arguments = options.paths;
@@ -318,6 +325,22 @@ CollectedPaths CollectDocumentPaths(const InputOptions& options) {
     if (result.files.empty() && result.errors.empty() && result.notices.empty())
         result.notices.push_back("документы не найдены");
     return result;
+}
+
+bool ReportCollected(const CollectedPaths& collected, ErrorReporter& reporter) {
+    for (const std::string& notice : collected.notices)
+        reporter.ShowError(notice, MessageIcon::Information);
+    for (const std::string& error : collected.errors) reporter.ShowError(error, MessageIcon::Error);
+    return !collected.errors.empty();
+}
+
+bool CreateFolder(const std::string& folder, ErrorReporter& reporter) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        reporter.ShowError(folder + ": не удалось создать папку: " + error.message(),
+                           MessageIcon::Error);
+    return !error;
 }
 
 unsigned EffectiveJobs(unsigned requested) {

@@ -20,6 +20,7 @@ namespace toc::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFindings = 1;  // convert: some document could not be converted
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitFailure = 3;  // scan, outline: some file could not be read or written
 
 inline constexpr const char* kProgramName = "tocbatch";
 
@@ -51,6 +52,8 @@ void AddInputOptions(CLI::App& command, InputOptions& options, bool withFilesFro
 // anything else, such as a device or a FIFO, would never end or block. Returns the message of the
 // usage error.
 std::optional<std::string> CheckInputFiles(const InputOptions& options);
+// The same, its message reported as a usage error; returns whether the input files are usable.
+bool InputFilesUsable(const InputOptions& options);
 
 struct CollectedPaths {
     std::vector<std::string> files;    // in argument order; a folder's files sorted by name
@@ -61,6 +64,12 @@ struct CollectedPaths {
 // taken as it is, and so is a path that does not exist (its read fails in its turn). A
 // subfolder that cannot be read is an error in its place; the rest is still collected.
 CollectedPaths CollectDocumentPaths(const InputOptions& options);
+// Reports the notices and the errors of the collection, in that order; returns whether
+// there were errors.
+bool ReportCollected(const CollectedPaths& collected, ErrorReporter& reporter);
+
+// Creates the folder (and its parents) unless it is there; a failure is reported.
+bool CreateFolder(const std::string& folder, ErrorReporter& reporter);
 
 unsigned EffectiveJobs(unsigned requested);
 

@@ -4,21 +4,18 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <system_error>
-#include <thread>
 
 #include "cli/cli_common.h"
 #include "cli/commands.h"
 #include "cli/document_converter.h"
+#include "scan/process_in_order.h"
 #include "store/atomic_file.h"
 #include "store/clock.h"
 
@@ -84,47 +81,6 @@ std::vector<Job> PlanJobs(const std::vector<std::string>& files, const std::stri
     return jobs;
 }
 
-// Converts the documents on worker threads and hands the results to deliver in job order.
-template <typename Deliver>
-void ConvertAll(const std::vector<Job>& jobs, unsigned threadCount,
-                const DocumentConverter& converter, Deliver deliver) {
-    if (threadCount <= 1) {
-        for (std::size_t i = 0; i < jobs.size(); ++i) deliver(i, converter.Convert(jobs[i]));
-        return;
-    }
-    std::vector<DocumentResult> results(jobs.size());
-    std::vector<char> ready(jobs.size(), 0);
-    std::mutex mutex;
-    std::condition_variable done;
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            DocumentResult result = converter.Convert(jobs[i]);
-            std::lock_guard lock(mutex);
-            results[i] = std::move(result);
-            ready[i] = 1;
-            done.notify_all();
-        }
-    };
-    std::vector<std::jthread> workers;
-    try {
-        for (unsigned t = 0; t < threadCount; ++t) workers.emplace_back(work);
-    } catch (const std::system_error&) {
-        // Fewer workers do the same work; with none, this thread does it all.
-        if (workers.empty())
-            work();
-    }
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        DocumentResult result;
-        {
-            std::unique_lock lock(mutex);
-            done.wait(lock, [&] { return ready[i] != 0; });
-            result = std::move(results[i]);
-        }
-        deliver(i, std::move(result));
-    }
-}
-
 // Writing into the folder of a source would replace that source without a backup.
 std::optional<std::string> OutputFolderHoldsASource(const std::vector<std::string>& files,
                                                     const std::string& outputDir,
@@ -162,10 +118,8 @@ private:
 
 int RunConvert(const ConvertOptions& options) {
     StderrReporter reporter;
-    if (const auto error = CheckInputFiles(options.input)) {
-        ReportUsageError(*error);
+    if (!InputFilesUsable(options.input))
         return kExitUsage;
-    }
     CollectedPaths collected = CollectDocumentPaths(options.input);
     if (options.toStdout && (options.input.paths.size() != 1 ||
                              collected.files.size() + collected.errors.size() != 1)) {
@@ -179,42 +133,35 @@ int RunConvert(const ConvertOptions& options) {
             ReportUsageError(*error);
             return kExitUsage;
         }
-    for (const std::string& notice : collected.notices)
-        reporter.ShowError(notice, MessageIcon::Information);
-    for (const std::string& error : collected.errors) reporter.ShowError(error, MessageIcon::Error);
+    ReportCollected(collected, reporter);
     Counts counts;
     for (std::size_t i = 0; i < collected.errors.size(); ++i) counts.Add(Outcome::Failed);
 
     Dictionaries dictionaries;
     if (!LoadDictionaries(options.input.settingsFile, reporter, dictionaries))
         return kExitUsage;
-    if (!options.outputDir.empty()) {
-        std::error_code error;
-        fs::create_directories(options.outputDir, error);
-        if (error) {
-            reporter.ShowError(options.outputDir + ": не удалось создать папку: " + error.message(),
-                               MessageIcon::Error);
-            return kExitFindings;
-        }
-    }
+    if (!options.outputDir.empty() && !CreateFolder(options.outputDir, reporter))
+        return kExitFindings;
     const SystemClock clock;
     const DocumentConverter converter(options, dictionaries, clock);
     const std::vector<Job> jobs = PlanJobs(collected.files, options.outputDir, folders);
-    const unsigned threadCount = std::min<std::size_t>(EffectiveJobs(options.input.jobs),
-                                                       std::max<std::size_t>(jobs.size(), 1));
 
     ProgressBar progress(jobs.size(), "преобразование");
     std::string outputFailure;  // --stdout
-    ConvertAll(jobs, threadCount, converter, [&](std::size_t index, DocumentResult result) {
-        for (const std::string& message : result.messages)
-            reporter.ShowError(message, result.outcome == Outcome::Failed
-                                            ? MessageIcon::Error
-                                            : MessageIcon::Information);
-        counts.Add(result.outcome);
-        if (!result.outputFailure.empty())
-            outputFailure = std::move(result.outputFailure);  // one document only
-        progress.Update(index + 1);
-    });
+    InOrderOptions inOrder;
+    inOrder.jobs = EffectiveJobs(options.input.jobs);
+    inOrder.progress = [&](std::size_t done, std::size_t) { progress.Update(done); };
+    ProcessInOrder<DocumentResult>(
+        jobs.size(), inOrder, [&](std::size_t i) { return converter.Convert(jobs[i]); },
+        [&](std::size_t, DocumentResult&& result) {
+            for (const std::string& message : result.messages)
+                reporter.ShowError(message, result.outcome == Outcome::Failed
+                                                ? MessageIcon::Error
+                                                : MessageIcon::Information);
+            counts.Add(result.outcome);
+            if (!result.outputFailure.empty())
+                outputFailure = std::move(result.outputFailure);  // one document only
+        });
     progress.Finish();
     bool synced = true;
     if (!options.outputDir.empty() && counts.converted() > 0) {

@@ -155,8 +155,7 @@ DocumentResult DocumentConverter::ConvertDocument(const Job& job) const {
     const bool written =
         options_.toStdout ? SaveToStandardOutput(document, result) : SaveToFile(document, job);
     for (const auto& [text, icon] : storeMessages.messages) result.messages.push_back(text);
-    if (!written && storeMessages.messages.size() == 1 && !options_.toStdout &&
-        storeMessages.messages[0].first.starts_with("Ошибка создания резервного файла"))
+    if (!written && !options_.toStdout && document.backupFailed())
         result.messages.push_back(job.source +
                                   ": документ не записан, так как его резервная "
                                   "копия не создана");

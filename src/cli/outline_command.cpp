@@ -15,9 +15,6 @@
 namespace toc::cli {
 namespace {
 
-// Some file could not be read.
-constexpr int kExitFailure = 3;
-
 struct OutlineCommandOptions {
     InputOptions input;
     bool json = false;
@@ -85,10 +82,8 @@ private:
 
 int RunOutline(const OutlineCommandOptions& options) {
     StderrReporter reporter;
-    if (const auto error = CheckInputFiles(options.input)) {
-        ReportUsageError(*error);
+    if (!InputFilesUsable(options.input))
         return kExitUsage;
-    }
     // The dictionaries matter only where the engine runs.
     std::optional<Dictionaries> dictionaries;
     if (options.recognize || options.checkNumbering) {
@@ -96,14 +91,8 @@ int RunOutline(const OutlineCommandOptions& options) {
         if (!LoadDictionaries(options.input.settingsFile, reporter, *dictionaries))
             return kExitUsage;
     }
-    bool failed = false;
     CollectedPaths collected = CollectDocumentPaths(options.input);
-    for (const std::string& notice : collected.notices)
-        reporter.ShowError(notice, MessageIcon::Information);
-    for (const std::string& error : collected.errors) {
-        reporter.ShowError(error, MessageIcon::Error);
-        failed = true;
-    }
+    bool failed = ReportCollected(collected, reporter);
 
     // The documents in the scan's order: byte-wise by path.
     std::vector<std::string>& files = collected.files;
@@ -132,8 +121,8 @@ int RunOutline(const OutlineCommandOptions& options) {
     out.Flush();
     progress.Finish();
 
-    std::string summary = CountText("документов", files.size()) + ", " +
-                          CountText("пунктов оглавления", items);
+    std::string summary =
+        CountText("документов", files.size()) + ", " + CountText("пунктов оглавления", items);
     if (options.checkNumbering)
         summary += ", " + CountText("нарушений нумерации", findings);
     reporter.ShowError(summary, MessageIcon::Information);

@@ -21,9 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Some file could not be read, copied or written.
-constexpr int kExitFailure = 3;
-
 struct ScanCommandOptions {
     InputOptions input;
     bool json = false;
@@ -143,30 +140,17 @@ private:
 
 int RunScan(const ScanCommandOptions& options) {
     StderrReporter reporter;
-    if (const auto error = CheckInputFiles(options.input)) {
-        ReportUsageError(*error);
+    if (!InputFilesUsable(options.input))
         return kExitUsage;
-    }
     Dictionaries dictionaries;
     if (!LoadDictionaries(options.input.settingsFile, reporter, dictionaries))
         return kExitUsage;
     ScanRun run(options, reporter);
     CollectedPaths collected = CollectDocumentPaths(options.input);
-    for (const std::string& notice : collected.notices)
-        reporter.ShowError(notice, MessageIcon::Information);
-    for (const std::string& error : collected.errors) {
-        reporter.ShowError(error, MessageIcon::Error);
+    if (ReportCollected(collected, reporter))
         run.Fail();
-    }
-    if (!options.copyTo.empty()) {
-        std::error_code error;
-        fs::create_directories(options.copyTo, error);
-        if (error) {
-            reporter.ShowError(options.copyTo + ": не удалось создать папку: " + error.message(),
-                               MessageIcon::Error);
-            return kExitFailure;
-        }
-    }
+    if (!options.copyTo.empty() && !CreateFolder(options.copyTo, reporter))
+        return kExitFailure;
 
     // Tocscan sorts its list byte-wise before every scan; a file named twice is scanned twice.
     std::vector<std::string>& files = collected.files;

@@ -38,7 +38,7 @@ void JoinDashes(std::string& text) {
 }
 
 // The lines joined by spaces (a line feed inside a line counts as a space too), trimmed,
-// spaces collapsed and dashes joined: one buffer throughout.
+// spaces collapsed and dashes joined in place.
 std::string OneLine(const Lines& text) {
     std::string line = Trim(JoinWithLineFeeds(text));
     std::ranges::replace(line, '\n', ' ');

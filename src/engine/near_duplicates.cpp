@@ -24,19 +24,10 @@ bool EitherContainsTheOther(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::string NormalisedText(const TocItem& item) {
-    // One buffer: the lines joined after a space each, trimmed of spaces, upper-cased and
-    // the runs of spaces collapsed, all in place.
-    std::size_t size = 0;
-    for (const std::string& line : item.text) size += line.size() + 1;
-    std::string text;
-    text.reserve(size);
-    for (const std::string& line : item.text) {
-        text += ' ';
-        text += line;
-    }
-    const std::size_t last = text.find_last_not_of(' ');
-    text.resize(last == std::string::npos ? 0 : last + 1);
-    text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
+    // One buffer: the lines joined by spaces, trimmed of spaces, upper-cased and the runs of
+    // spaces collapsed, all in place.
+    std::string text = JoinWithSpaces(item.text);
+    TrimSpacesInPlace(text);
     UpperCaseInPlace(text);
     if (text.size() > 2)
         CollapseSpacesInPlace(text);

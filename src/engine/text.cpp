@@ -85,11 +85,15 @@ std::string Trim(std::string_view text) {
 }
 
 std::string TrimSpaces(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
+    std::string out(text);
+    TrimSpacesInPlace(out);
+    return out;
+}
+
+void TrimSpacesInPlace(std::string& text) {
     const std::size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
+    text.resize(last == std::string::npos ? 0 : last + 1);
+    text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
 }
 
 bool IsBlankLine(std::string_view line) {

@@ -30,6 +30,7 @@ std::string_view TrimLeftView(std::string_view text);
 std::string_view TrimView(std::string_view text);
 // Trims only the space character.
 std::string TrimSpaces(std::string_view text);
+void TrimSpacesInPlace(std::string& text);
 
 // An empty line or a line of spaces only.
 bool IsBlankLine(std::string_view line);

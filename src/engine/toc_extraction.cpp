@@ -29,38 +29,22 @@ bool HasNewFormToc(const Lines& lines) {
 // the kept lines are moved down in one sweep instead. An item's line is then the index the
 // block had once the earlier blocks were gone: the number of lines kept so far.
 void ExtractTocBlocks(Lines& lines, TocItems& items) {
-    const std::size_t n = lines.size();
     std::size_t kept = 0;
-    const auto keep = [&](std::size_t from, std::size_t to) {
-        for (std::size_t k = from; k < to; ++k, ++kept)
-            if (kept != k)
-                lines[kept] = std::move(lines[k]);
-    };
-    std::size_t i = 0;
-    while (i < n) {
-        if (!BeginsWithMarker(lines[i], Marker::TocOpen)) {
-            keep(i, i + 1);
-            ++i;
-            continue;
-        }
-        std::size_t close = i + 1;
-        while (close < n && !BeginsWithMarker(lines[close], Marker::TocClose)) ++close;
-        if (close == n) {  // an unclosed block stays in the text
-            keep(i, n);
-            break;
-        }
-        if (close == i + 1) {  // so does an empty one
-            keep(i, close + 1);
-        } else {
+    ForEachOldTocBlock(
+        lines,
+        [&](std::size_t from, std::size_t to) {
+            for (std::size_t k = from; k < to; ++k, ++kept)
+                if (kept != k)
+                    lines[kept] = std::move(lines[k]);
+        },
+        [&](std::size_t open, std::size_t close) {
             TocItem item;
             item.line = static_cast<std::int32_t>(kept);
-            item.text.assign(std::make_move_iterator(lines.begin() + i + 1),
+            item.text.assign(std::make_move_iterator(lines.begin() + open + 1),
                              std::make_move_iterator(lines.begin() + close));
             item.kind = ClassifyBlock(item.text);
             items.push_back(std::move(item));
-        }
-        i = close + 1;
-    }
+        });
     lines.resize(kept);
 }
 

@@ -1,6 +1,7 @@
 #include "outline/outline.h"
 
 #include "engine/text.h"
+#include "engine/toc_extraction.h"
 #include "engine/toc_recognizer.h"
 #include "store/marker_line.h"
 
@@ -21,25 +22,14 @@ int CountAsterisks(std::string_view line) {
 // the text: every closed, non-empty "ОГЛ" .. "КОН" block goes; an unclosed or empty one
 // stays.
 std::vector<int> LinesKeptByEngine(const Lines& lines) {
-    const std::size_t n = lines.size();
     std::vector<int> kept;
-    kept.reserve(n);
-    std::size_t i = 0;
-    while (i < n) {
-        if (!BeginsWithMarker(lines[i], Marker::TocOpen)) {
-            kept.push_back(static_cast<int>(i++));
-            continue;
-        }
-        std::size_t close = i + 1;
-        while (close < n && !BeginsWithMarker(lines[close], Marker::TocClose)) ++close;
-        if (close == n) {
-            for (; i < n; ++i) kept.push_back(static_cast<int>(i));
-            break;
-        }
-        if (close == i + 1)
-            for (std::size_t k = i; k <= close; ++k) kept.push_back(static_cast<int>(k));
-        i = close + 1;
-    }
+    kept.reserve(lines.size());
+    ForEachOldTocBlock(
+        lines,
+        [&](std::size_t from, std::size_t to) {
+            for (std::size_t k = from; k < to; ++k) kept.push_back(static_cast<int>(k));
+        },
+        [](std::size_t, std::size_t) {});
     return kept;
 }
 

@@ -106,10 +106,4 @@ DocumentScan ScanSourceText(const std::string& path, const SourceText& text,
     return scan;
 }
 
-DocumentScan ScanDocument(const std::string& path, const ScanDictionaries& dictionaries,
-                          bool contextLines) {
-    const SourceText text = ReadSourceText(path);
-    return ScanSourceText(path, text, dictionaries, contextLines);
-}
-
 }  // namespace toc

@@ -36,8 +36,4 @@ DocumentScan ScanSourceDocument(const std::string& path, const SourceDocument& d
 DocumentScan ScanSourceText(const std::string& path, const SourceText& text,
                             const ScanDictionaries& dictionaries, bool contextLines = true);
 
-// Reads the file first; throws ScanError when it cannot be read.
-DocumentScan ScanDocument(const std::string& path, const ScanDictionaries& dictionaries,
-                          bool contextLines = true);
-
 }  // namespace toc

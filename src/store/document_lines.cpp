@@ -78,9 +78,12 @@ bool DocumentLines::Load(const std::string& filePath) {
 
     std::string bytes;
     const bool complete = ReadWholeFile(filePath, bytes) == 0;
-    cutAtEndOfFileByte = HiddenTextAfterEndOfFile(bytes);
-    // The end-of-file byte ends the text; a broken read keeps only its whole lines.
-    std::size_t size = std::min(bytes.size(), bytes.find('\x1A'));
+    // The end-of-file byte ends the text; a broken read keeps only its whole lines. Most
+    // files have none, and are searched once.
+    const std::size_t eof = bytes.find('\x1A');
+    if (eof != std::string::npos)
+        cutAtEndOfFileByte = HiddenTextAfterEndOfFile(bytes);
+    std::size_t size = std::min(bytes.size(), eof);
     if (!complete)
         size = std::string_view(bytes.data(), size).rfind('\n') + 1;
     const std::string_view text(bytes.data(), size);
@@ -157,6 +160,7 @@ bool DocumentLines::Save(const SaveOptions& options) {
         reporter_->ShowError("Ошибка сохранения файла " + path + "!", MessageIcon::Error);
         return false;
     };
+    backupFailed_ = false;
     std::string error;
     WritePlan plan;
     if (!PlanFileWrite(path, plan, error))
@@ -169,6 +173,7 @@ bool DocumentLines::Save(const SaveOptions& options) {
         const std::string backupName = MakeBackupName(path);
         const bool allowLink = plan.method == WriteMethod::Replace;
         if (!CopyFileReplacing(path, backupName, allowLink, error)) {
+            backupFailed_ = true;
             lastErrorReason_ = error;
             reporter_->ShowError("Ошибка создания резервного файла " + backupName + "!",
                                  MessageIcon::Error);

@@ -71,6 +71,8 @@ public:
     // Why the failure just reported by Save happened (for callers that show more than the
     // message, such as the command line). Set before the report is made.
     const std::string& lastErrorReason() const { return lastErrorReason_; }
+    // Whether the last Save failed to make its backup (and, told to stop then, wrote nothing).
+    bool backupFailed() const { return backupFailed_; }
 
     // Tests make the write fail on purpose.
     void SetWriteFaults(const WriteFaults& faults) { writeFaults_ = faults; }
@@ -96,6 +98,7 @@ private:
     const Clock* clock_;
     WriteFaults writeFaults_;
     std::string lastErrorReason_;
+    bool backupFailed_ = false;
 };
 
 }  // namespace toc

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/tocbatch_fixture.h"
+#include "store/as_user.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ using toc::test::ReadBytes;
 using toc::test::RunResult;
 using toc::test::WriteBytes;
 
-constexpr uid_t kNobody = 65534;
+using toc::testing::CanSwitchUser;
+using toc::testing::kNobody;
+
 // Runs the rest of the command line as nobody:nogroup (the tests run as root, who may
 // write anything).
 const std::string kAsNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
@@ -27,7 +30,6 @@ const std::string kAsNobody = "setpriv --reuid=65534 --regid=65534 --clear-group
 class ArchiveRunTest : public toc::test::TocbatchTest {
 protected:
     std::string Settings() const { return " --settings " + Quote(SamplesSettings()) + " "; }
-    static bool IsRoot() { return geteuid() == 0; }
 };
 
 struct stat StatOf(const fs::path& path) {
@@ -37,7 +39,7 @@ struct stat StatOf(const fs::path& path) {
 }
 
 TEST_F(ArchiveRunTest, UnprivilegedRunLeavesWhatItMayNotSaveAsItWasAndSaysWhy) {
-    if (!IsRoot())
+    if (!CanSwitchUser())
         GTEST_SKIP() << "needs root to prepare files of other owners";
     // A folder of root's that nobody may read but not write, holding nobody's read-only
     // document, root's document and nobody's document with a second hard link.
@@ -146,7 +148,7 @@ TEST_F(ArchiveRunTest, FolderEntriesThatAreNoDocumentsAreReported) {
 }
 
 TEST_F(ArchiveRunTest, ALockedSubfolderIsReportedAndTheRestOfTheTreeScanned) {
-    if (!IsRoot())
+    if (!CanSwitchUser())
         GTEST_SKIP() << "needs root to act as another user";
     fs::create_directories(docs() / "locked");
     fs::create_directories(docs() / "open");
@@ -179,7 +181,7 @@ TEST_F(ArchiveRunTest, AnOutputThatCannotBeWrittenIsAFailure) {
 }
 
 TEST_F(ArchiveRunTest, AReportToADeviceLeavesTheDevice) {
-    if (!IsRoot())
+    if (!CanSwitchUser())
         GTEST_SKIP() << "only root could replace /dev/null";
     const RunResult run = Run("scan --report /dev/null --documents /dev/null" + Settings() +
                               Quote(Doc("old_form_instruction.rla")));
