@@ -17,7 +17,6 @@
 #include "tocvert/document_editor.h"
 #include "tocvert/find_dialog.h"
 #include "tocvert/options_dlg.h"
-#include "tocvert/same_file.h"
 #include "tocvert/tocvert_doc.h"
 #include "tocvert/trash.h"
 #include "tocvert/window_texts.h"
@@ -226,7 +225,7 @@ void CTocvertView::MoveToProcessedFolder() {
     std::string folder = toc::Cp1251ToUtf8(options.processedFolder);
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     const std::string target = folder + "/" + name;
-    if (target == currentPath || SameFile(target, currentPath)) {
+    if (toc::SameFile(target, currentPath)) {
         ui::ShowError(
             QStringLiteral("Перенос файла невозможен так как сохраняемый файл уже "
                            "находится в папке для обработанных документов!\nУкажите "
