@@ -8,12 +8,12 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
 #include "store/code_page.h"
 #include "store/file_ops.h"
+#include "tocpanel/toc_panel_actions.h"
 #include "tocvert/document_editor.h"
 #include "tocvert/find_dialog.h"
 #include "tocvert/options_dlg.h"
@@ -107,9 +107,7 @@ void CTocvertView::RefreshToc(bool keepPosition) {
 }
 
 void CTocvertView::ScrollToTocEntry(int index) {
-    if (index < 0 || index >= static_cast<int>(tocList.size()))
-        return;
-    editor_->verticalScrollBar()->setValue(tocList[static_cast<std::size_t>(index)].firstLine);
+    toc::ScrollToTocEntry(*editor_, tocList, index);
 }
 
 void CTocvertView::UpdateTitle() {
