@@ -391,38 +391,31 @@ void CTocvertView::FindNext() {
     findDialog_->FindNext();
 }
 
-static void SetHalfInchMargins(QPrinter& printer) {
-    // 720 twips on every side.
-    printer.setPageMargins(QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter);
+QPrinter& CTocvertView::Printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // 720 twips on every side.
+        printer_->setPageMargins(QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter);
+    }
+    return *printer_;
 }
 
 void CTocvertView::Print() {
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        SetHalfInchMargins(*printer_);
-    }
-    QPrintDialog dialog(printer_.get(), this);
+    QPrinter& printer = Printer();
+    QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
-        editor_->print(printer_.get());
+        editor_->print(&printer);
 }
 
 void CTocvertView::PrintPreview() {
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        SetHalfInchMargins(*printer_);
-    }
-    QPrintPreviewDialog preview(printer_.get(), this);
+    QPrintPreviewDialog preview(&Printer(), this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, editor_,
             [this](QPrinter* p) { editor_->print(p); });
     preview.exec();
 }
 
 void CTocvertView::PageSetup() {
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        SetHalfInchMargins(*printer_);
-    }
-    QPageSetupDialog dialog(printer_.get(), this);
+    QPageSetupDialog dialog(&Printer(), this);
     dialog.exec();
 }
 
