@@ -70,7 +70,6 @@ CTocvertView::CTocvertView(CTocvertDoc& doc, ViewHost& host, const toc::Clock& c
                                 std::nullopt, this);
     };
     ReadSettings();
-    editor_->ClearUndo();
 }
 
 CTocvertView::~CTocvertView() = default;
@@ -84,7 +83,6 @@ void CTocvertView::SetEditorLines(const toc::Lines& lines) {
     RebuildTocList(lines);
     host_.FillTocPanel(tocList, false, false);
     editor_->setUpdatesEnabled(true);
-    editor_->ClearUndo();
     settingText_ = false;
     // Putting text into the editor is a change of its text, as typing is.
     TextChanged();
@@ -301,12 +299,11 @@ void CTocvertView::NextDocument() {
 
 void CTocvertView::ResetDocumentState() {
     currentPath.clear();
-    modified = false;
     savedSinceOpen = false;
     movedSinceOpen = false;
     document.Clear();
     SetEditorLines({});
-    modified = false;
+    modified = false;  // putting the empty text in marked it modified
     tocList.clear();
     RefreshToc(false);
     UpdateTitle();
