@@ -226,11 +226,7 @@ void CMainFrame::HandOver(std::size_t index, FileResult&& result) {
     doc_.AddDocumentScan(std::move(result.scan));
     if (result.failure) {
         // The failure shows in its place: after the rows of the files before it.
-        model_->SyncRows();
-        ShowPendingCounters();
-        driver_->Pause();
-        AppReporter().ShowError(*result.failure, MessageIcon::Error);
-        driver_->Resume();
+        WhilePaused([&] { AppReporter().ShowError(*result.failure, MessageIcon::Error); });
     }
     if (index % 10 != 0)
         return;
@@ -260,13 +256,12 @@ void CMainFrame::FinishScan(std::size_t filesExamined) {
     emit scanFinished(filesExamined);
 }
 
-int CMainFrame::RunPausingScan(QDialog& dialog) {
+void CMainFrame::WhilePaused(const std::function<void()>& work) {
     model_->SyncRows();
     ShowPendingCounters();
     driver_->Pause();
-    const int result = dialog.exec();
+    work();
     driver_->Resume();
-    return result;
 }
 
 void CMainFrame::OpenViewer(int row) {
@@ -274,12 +269,12 @@ void CMainFrame::OpenViewer(int row) {
         return;
     CViewErrorDlg viewer(
         doc_.findings, row, [this](int current) { view_->SelectRow(current); }, this);
-    RunPausingScan(viewer);
+    WhilePaused([&] { viewer.exec(); });
 }
 
 void CMainFrame::OnDocuments() {
     CDocsDlg dialog(doc_.documentList, choosers_, this);
-    RunPausingScan(dialog);
+    WhilePaused([&] { dialog.exec(); });
 }
 
 void CMainFrame::OnFileSave() {

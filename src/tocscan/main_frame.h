@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,8 +92,9 @@ private:
     void FinishScan(std::size_t filesExamined);
     // Shows the counters the last checkpoint of a slice of results left.
     void ShowPendingCounters();
-    // Runs a modal dialog with the hand-over of a running scan held back.
-    int RunPausingScan(QDialog& dialog);
+    // Runs work (a modal dialog or message) with the hand-over of a running scan held back,
+    // the rows and counters brought up to date first.
+    void WhilePaused(const std::function<void()>& work);
 
     CTocscanDoc doc_;
     FileChoosers choosers_;
