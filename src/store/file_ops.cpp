@@ -13,9 +13,6 @@
 #include "store/atomic_file.h"
 
 namespace toc {
-namespace {
-
-namespace fs = std::filesystem;
 
 bool SameFile(const std::string& source, const std::string& target) {
     if (source == target)
@@ -26,6 +23,10 @@ bool SameFile(const std::string& source, const std::string& target) {
         return false;
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
+
+namespace {
+
+namespace fs = std::filesystem;
 
 // A name for a file that is built beside target and then renamed over it.
 std::string TemporaryBeside(const std::string& target) {

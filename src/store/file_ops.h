@@ -13,6 +13,10 @@ bool HasDocumentExtension(const std::string& name);
 // the last three characters become "bak"; otherwise ".bak" is appended.
 std::string MakeBackupName(const std::string& path);
 
+// Whether two paths name the same file: the same spelling, or the same device and inode.
+// Different spellings of which one names nothing are not the same file.
+bool SameFile(const std::string& source, const std::string& target);
+
 // Moves source to target, replacing an existing target in one step, so the target is never
 // lost before the move has succeeded. Moving a file onto itself succeeds and does nothing.
 // Across file systems the file is copied beside the target, renamed over it, and the source

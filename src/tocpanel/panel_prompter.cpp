@@ -16,14 +16,13 @@ const QString kWindowsFilter = QStringLiteral("Все файлы Windows (*)");
 }  // namespace
 
 void UiPanelPrompter::ShowError(const std::string& text, MessageIcon icon) {
-    ui::ShowError(QString::fromStdString(text), icon);
+    ui::PrompterReporter().ShowError(text, icon);
 }
 
 bool UiPanelPrompter::AskYesNo(const QString& text, std::optional<MessageIcon> icon) {
     // The framework's own box: the program's title as its caption.
-    return ui::CurrentPrompter().Ask(text, icon ? *icon : MessageIcon::Information,
-                                     QMessageBox::Yes | QMessageBox::No,
-                                     QApplication::applicationDisplayName()) == QMessageBox::Yes;
+    return ui::Ask(text, icon.value_or(MessageIcon::Information),
+                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void UiPanelPrompter::Beep() {

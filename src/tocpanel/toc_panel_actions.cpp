@@ -48,7 +48,11 @@ void RunOnMarked(TocPanelContext& c, MarkedCommand command) {
             RefreshToc(c, true);
             break;
         case AfterCommand::RebuildList:
-            c.tocList = RebuildTocList(EditorLines(*c.editor.document()), c.filter);
+            // A failed level command replaces nothing: the lines read above are still the
+            // editor text.
+            c.tocList = result.replacements.empty()
+                            ? RebuildTocList(lines, c.filter)
+                            : RebuildTocList(EditorLines(*c.editor.document()), c.filter);
             break;
         case AfterCommand::Nothing:
             break;
@@ -64,8 +68,7 @@ bool DocumentUndoOrRedo(QPlainTextEdit& editor, bool undo) {
 }
 
 void UndoOrRedo(TocPanelContext& c, bool undo) {
-    const bool done =
-        c.undoOrRedo ? c.undoOrRedo(undo) : DocumentUndoOrRedo(c.editor, undo);
+    const bool done = c.undoOrRedo ? c.undoOrRedo(undo) : DocumentUndoOrRedo(c.editor, undo);
     if (!done) {
         c.prompter.Beep();
         return;

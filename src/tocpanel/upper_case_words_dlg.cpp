@@ -77,8 +77,7 @@ void CUpperCaseWordsDlg::Add() {
     if (!words_.AddWord(ui::FromEditorText(edit_->text()).text, prompter_))
         return;
     Fill();
-    edit_->clear();
-    add_->setEnabled(false);
+    edit_->clear();  // its textChanged disables Add
 }
 
 void CUpperCaseWordsDlg::DeleteSelected() {
@@ -100,8 +99,7 @@ bool EditUpperCaseWords(CUpperCaseWordsDict& words, PanelPrompter& prompter, QWi
     CUpperCaseWordsDlg dialog(words, prompter, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    words.userWords = dialog.Dictionary().userWords;
-    words.builtinWords = dialog.Dictionary().builtinWords;
+    words = dialog.Dictionary();
     return true;
 }
 

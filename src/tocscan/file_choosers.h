@@ -24,8 +24,7 @@ struct FileChoosers {
 // The real dialogs.
 FileChoosers DialogChoosers();
 
-// File names between Qt and the libraries, in the file system's own encoding.
+// A file name from Qt for the libraries, in the file system's own encoding.
 std::string LocalPath(const QString& path);
-QString DisplayPath(const std::string& path);
 
 }  // namespace toc

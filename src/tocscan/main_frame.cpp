@@ -77,7 +77,7 @@ void CMainFrame::BuildCommands() {
     const QString icons = QStringLiteral(":/tocscan/icons/");
     using ui::CommandRow;
     commands_->Add({
-        CommandRow(ID_FILE_OPEN, QStringLiteral("&Открыть...\tCtrl+O"),
+        CommandRow(ui::kFileOpen, QStringLiteral("&Открыть...\tCtrl+O"),
                    QStringLiteral(
                        "Открывает документы для поиска пунктов оглавления Лексиум 7.0\nОткрыть"))
             .Keys({QKeySequence(QStringLiteral("Ctrl+O"))})
@@ -90,7 +90,7 @@ void CMainFrame::BuildCommands() {
             .Does([this] { OnOpenFolder(); })
             .When(idle)
             .Icon(icons + QStringLiteral("open_folder.svg")),
-        CommandRow(ID_FILE_SAVE, QStringLiteral("&Сохранить\tCtrl+S"),
+        CommandRow(ui::kFileSave, QStringLiteral("&Сохранить\tCtrl+S"),
                    QStringLiteral("Сохранение отчета проверки файлов в файл\nСохранить"))
             .Keys({QKeySequence(QStringLiteral("Ctrl+S"))})
             .Does([this] { OnFileSave(); })
@@ -108,38 +108,37 @@ void CMainFrame::BuildCommands() {
             .Does([this] { OnDocuments(); })
             .When([this] { return !doc_.documentList.empty(); })
             .Icon(icons + QStringLiteral("documents.svg")),
-        CommandRow(ID_APP_EXIT, QStringLiteral("В&ыход"),
+        CommandRow(ui::kAppExit, QStringLiteral("В&ыход"),
                    QStringLiteral("Завершение работы приложения"))
             .Does([this] { close(); }),
-        CommandRow(ID_VIEW_TOOLBAR, QStringLiteral("&Панель инструментов"),
+        CommandRow(ui::kViewToolBar, QStringLiteral("&Панель инструментов"),
                    QStringLiteral("Вывод и скрытие панели инструментов"))
             .Does([toolBar] { toolBar->setVisible(toolBar->isHidden()); })
             .Checked([toolBar] { return !toolBar->isHidden(); }),
-        CommandRow(ID_VIEW_STATUS_BAR, QStringLiteral("&Строка состояния"),
+        CommandRow(ui::kViewStatusBar, QStringLiteral("&Строка состояния"),
                    QStringLiteral("Вывод и скрытие строки состояния"))
             .Does([this] { statusBar()->setVisible(statusBar()->isHidden()); })
             .Checked([this] { return !statusBar()->isHidden(); }),
-        CommandRow(ID_HELP_FINDER, QStringLiteral("&Вызов справки"),
-                   QStringLiteral("Вызов справки"))
+        CommandRow(ui::kHelp, QStringLiteral("&Вызов справки"), QStringLiteral("Вызов справки"))
             .Keys({QKeySequence(Qt::Key_F1)})
             .Does([this] { OnHelp(); })
             .Icon(icons + QStringLiteral("help.svg")),
         CommandRow(
-            ID_APP_ABOUT, QStringLiteral("&О программе..."),
+            ui::kAbout, QStringLiteral("&О программе..."),
             QStringLiteral("Отображает сведения о программе, номере версии и авторских правах"))
             .Does([this] { OnAbout(); }),
     });
 
     using ui::kSeparator;
     commands_->BuildMenu(menuBar()->addMenu(QStringLiteral("&Файл")),
-                         {ID_FILE_OPEN, ID_OPEN_FOLDER, ID_FILE_SAVE, kSeparator, ID_COPY_DOCUMENTS,
-                          kSeparator, ID_DOCUMENTS, kSeparator, ID_APP_EXIT});
+                         {ui::kFileOpen, ID_OPEN_FOLDER, ui::kFileSave, kSeparator,
+                          ID_COPY_DOCUMENTS, kSeparator, ID_DOCUMENTS, kSeparator, ui::kAppExit});
     commands_->BuildMenu(menuBar()->addMenu(QStringLiteral("&Вид")),
-                         {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR});
+                         {ui::kViewToolBar, ui::kViewStatusBar});
     commands_->BuildMenu(menuBar()->addMenu(QStringLiteral("&Справка")),
-                         {ID_HELP_FINDER, kSeparator, ID_APP_ABOUT});
-    commands_->BuildToolBar(toolBar, {ID_FILE_OPEN, ID_OPEN_FOLDER, ID_FILE_SAVE, kSeparator,
-                                      ID_COPY_DOCUMENTS, ID_DOCUMENTS, kSeparator, ID_HELP_FINDER});
+                         {ui::kHelp, kSeparator, ui::kAbout});
+    commands_->BuildToolBar(toolBar, {ui::kFileOpen, ID_OPEN_FOLDER, ui::kFileSave, kSeparator,
+                                      ID_COPY_DOCUMENTS, ID_DOCUMENTS, kSeparator, ui::kHelp});
     addToolBar(Qt::TopToolBarArea, toolBar);
 }
 
@@ -227,11 +226,7 @@ void CMainFrame::HandOver(std::size_t index, FileResult&& result) {
     doc_.AddDocumentScan(std::move(result.scan));
     if (result.failure) {
         // The failure shows in its place: after the rows of the files before it.
-        model_->SyncRows();
-        ShowPendingCounters();
-        driver_->Pause();
-        AppReporter().ShowError(*result.failure, MessageIcon::Error);
-        driver_->Resume();
+        WhilePaused([&] { AppReporter().ShowError(*result.failure, MessageIcon::Error); });
     }
     if (index % 10 != 0)
         return;
@@ -261,13 +256,12 @@ void CMainFrame::FinishScan(std::size_t filesExamined) {
     emit scanFinished(filesExamined);
 }
 
-int CMainFrame::RunPausingScan(QDialog& dialog) {
+void CMainFrame::WhilePaused(const std::function<void()>& work) {
     model_->SyncRows();
     ShowPendingCounters();
     driver_->Pause();
-    const int result = dialog.exec();
+    work();
     driver_->Resume();
-    return result;
 }
 
 void CMainFrame::OpenViewer(int row) {
@@ -275,12 +269,12 @@ void CMainFrame::OpenViewer(int row) {
         return;
     CViewErrorDlg viewer(
         doc_.findings, row, [this](int current) { view_->SelectRow(current); }, this);
-    RunPausingScan(viewer);
+    WhilePaused([&] { viewer.exec(); });
 }
 
 void CMainFrame::OnDocuments() {
     CDocsDlg dialog(doc_.documentList, choosers_, this);
-    RunPausingScan(dialog);
+    WhilePaused([&] { dialog.exec(); });
 }
 
 void CMainFrame::OnFileSave() {

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "scan/scan_file_list.h"
 #include "tocscan/file_choosers.h"
 #include "tocscan/tocscan_doc.h"
+#include "uicommon/standard_command_ids.h"
 
 class QLabel;
 
@@ -29,15 +31,9 @@ class FindingsModel;
 class ScanDriver;
 class ScanProgressDlg;
 
-// Command ids, as the menus, toolbar and prompts know them.
+// Tocscan's own command ids, as the menus, toolbar and prompts know them; the standard ones
+// are in uicommon/standard_command_ids.h.
 enum TocscanCommand : int {
-    ID_FILE_OPEN = 57601,
-    ID_FILE_SAVE = 57603,
-    ID_APP_ABOUT = 57664,
-    ID_APP_EXIT = 57665,
-    ID_HELP_FINDER = 57667,
-    ID_VIEW_TOOLBAR = 59392,
-    ID_VIEW_STATUS_BAR = 59393,
     ID_OPEN_FOLDER = 32772,
     ID_DOCUMENTS = 32776,
     ID_COPY_DOCUMENTS = 32778,
@@ -96,8 +92,9 @@ private:
     void FinishScan(std::size_t filesExamined);
     // Shows the counters the last checkpoint of a slice of results left.
     void ShowPendingCounters();
-    // Runs a modal dialog with the hand-over of a running scan held back.
-    int RunPausingScan(QDialog& dialog);
+    // Runs work (a modal dialog or message) with the hand-over of a running scan held back,
+    // the rows and counters brought up to date first.
+    void WhilePaused(const std::function<void()>& work);
 
     CTocscanDoc doc_;
     FileChoosers choosers_;

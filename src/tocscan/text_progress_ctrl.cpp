@@ -10,13 +10,6 @@ TextProgressCtrl::TextProgressCtrl(QWidget* parent) : QWidget(parent) {
     setMinimumHeight(22);
 }
 
-void TextProgressCtrl::SetRange(int lower, int upper) {
-    lower_ = lower;
-    upper_ = upper;
-    paintedWidth_ = -1;
-    update();
-}
-
 void TextProgressCtrl::SetPos(int position) {
     position_ = position;
     // Repaint only when the bar would look different.

@@ -11,9 +11,7 @@ class TextProgressCtrl final : public QWidget {
 public:
     explicit TextProgressCtrl(QWidget* parent = nullptr);
 
-    void SetRange(int lower, int upper);
     void SetPos(int position);
-    int GetPos() const { return position_; }
     // The text shown instead of the percentage when not empty.
     void SetWindowText(const QString& text);
     QString GetWindowText() const { return customText_; }

@@ -1,18 +1,25 @@
 #pragma once
 // The numbers of Tocvert's commands, as menus, toolbar and keys know them.
+#include "uicommon/standard_command_ids.h"
+
 namespace tocvert {
+
+using ui::kAbout;
+using ui::kAppExit;
+using ui::kFileOpen;
+using ui::kFileSave;
+using ui::kHelp;
+using ui::kViewStatusBar;
+using ui::kViewToolBar;
 
 enum CommandId : int {
     kFileNew = 57600,
-    kFileOpen = 57601,
     kOpenFolder = 32772,
-    kFileSave = 57603,
     kNextDocument = 32774,
     kDeleteFile = 32795,
     kFilePrint = 57607,
     kPrintPreview = 57609,
     kPrintSetup = 57606,
-    kAppExit = 57665,
     kEditUndo = 57643,
     kEditRedo = 57644,
     kEditCut = 57635,
@@ -23,9 +30,7 @@ enum CommandId : int {
     kEditRepeat = 57640,
     kEditReplace = 57641,
     kRefreshToc = 32789,
-    kViewToolBar = 59392,
     kViewTocPanel = 32792,
-    kViewStatusBar = 59393,
     kInsertTocTag = 32796,
     kUpperCase = 32778,
     kLowerCase = 32779,
@@ -35,10 +40,8 @@ enum CommandId : int {
     kDocumentKindsDictionary = 32800,
     kUpperWordsDictionary = 32798,
     kOptions = 32793,
-    kHelp = 57667,
     kContextHelp = 57669,
     kHelpKey = 57670,
-    kAbout = 57664,
     kNextPane = 57680,
     kPrevPane = 57681,
 };

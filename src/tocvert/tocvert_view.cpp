@@ -8,16 +8,15 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QScrollBar>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
 #include "store/code_page.h"
 #include "store/file_ops.h"
+#include "tocpanel/toc_panel_actions.h"
 #include "tocvert/document_editor.h"
 #include "tocvert/find_dialog.h"
 #include "tocvert/options_dlg.h"
-#include "tocvert/same_file.h"
 #include "tocvert/tocvert_doc.h"
 #include "tocvert/trash.h"
 #include "tocvert/window_texts.h"
@@ -71,7 +70,6 @@ CTocvertView::CTocvertView(CTocvertDoc& doc, ViewHost& host, const toc::Clock& c
                                 std::nullopt, this);
     };
     ReadSettings();
-    editor_->ClearUndo();
 }
 
 CTocvertView::~CTocvertView() = default;
@@ -85,7 +83,6 @@ void CTocvertView::SetEditorLines(const toc::Lines& lines) {
     RebuildTocList(lines);
     host_.FillTocPanel(tocList, false, false);
     editor_->setUpdatesEnabled(true);
-    editor_->ClearUndo();
     settingText_ = false;
     // Putting text into the editor is a change of its text, as typing is.
     TextChanged();
@@ -108,9 +105,7 @@ void CTocvertView::RefreshToc(bool keepPosition) {
 }
 
 void CTocvertView::ScrollToTocEntry(int index) {
-    if (index < 0 || index >= static_cast<int>(tocList.size()))
-        return;
-    editor_->verticalScrollBar()->setValue(tocList[static_cast<std::size_t>(index)].firstLine);
+    toc::ScrollToTocEntry(*editor_, tocList, index);
 }
 
 void CTocvertView::UpdateTitle() {
@@ -226,7 +221,7 @@ void CTocvertView::MoveToProcessedFolder() {
     std::string folder = toc::Cp1251ToUtf8(options.processedFolder);
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     const std::string target = folder + "/" + name;
-    if (target == currentPath || SameFile(target, currentPath)) {
+    if (toc::SameFile(target, currentPath)) {
         ui::ShowError(
             QStringLiteral("Перенос файла невозможен так как сохраняемый файл уже "
                            "находится в папке для обработанных документов!\nУкажите "
@@ -304,12 +299,11 @@ void CTocvertView::NextDocument() {
 
 void CTocvertView::ResetDocumentState() {
     currentPath.clear();
-    modified = false;
     savedSinceOpen = false;
     movedSinceOpen = false;
     document.Clear();
     SetEditorLines({});
-    modified = false;
+    modified = false;  // putting the empty text in marked it modified
     tocList.clear();
     RefreshToc(false);
     UpdateTitle();
@@ -394,38 +388,31 @@ void CTocvertView::FindNext() {
     findDialog_->FindNext();
 }
 
-static void SetHalfInchMargins(QPrinter& printer) {
-    // 720 twips on every side.
-    printer.setPageMargins(QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter);
+QPrinter& CTocvertView::Printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // 720 twips on every side.
+        printer_->setPageMargins(QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter);
+    }
+    return *printer_;
 }
 
 void CTocvertView::Print() {
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        SetHalfInchMargins(*printer_);
-    }
-    QPrintDialog dialog(printer_.get(), this);
+    QPrinter& printer = Printer();
+    QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
-        editor_->print(printer_.get());
+        editor_->print(&printer);
 }
 
 void CTocvertView::PrintPreview() {
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        SetHalfInchMargins(*printer_);
-    }
-    QPrintPreviewDialog preview(printer_.get(), this);
+    QPrintPreviewDialog preview(&Printer(), this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, editor_,
             [this](QPrinter* p) { editor_->print(p); });
     preview.exec();
 }
 
 void CTocvertView::PageSetup() {
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        SetHalfInchMargins(*printer_);
-    }
-    QPageSetupDialog dialog(printer_.get(), this);
+    QPageSetupDialog dialog(&Printer(), this);
     dialog.exec();
 }
 

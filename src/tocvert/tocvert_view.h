@@ -97,6 +97,8 @@ private:
     void ShowCaretPosition();
     void ResetDocumentState();
     void OpenFirstQueued();
+    // The printer the print commands share, made with half-inch margins on first use.
+    QPrinter& Printer();
 
     CTocvertDoc& doc_;
     ViewHost& host_;

@@ -27,6 +27,20 @@ TEST(MakeBackupName, ReplacesTheLastThreeCharactersWhenRlaOccursAnywhere) {
     for (const Case& c : cases) EXPECT_EQ(MakeBackupName(c.path), c.expected) << c.path;
 }
 
+TEST(SameFile, ByTheFileSystem) {
+    TempFolder folder;
+    const std::string path = folder.File("a.rla");
+    WriteBytes(path, "x");
+    const std::string dir = std::filesystem::path(path).parent_path().string();
+    std::filesystem::create_directories(dir + "/sub");
+    std::filesystem::create_directory_symlink(dir, dir + "/sub/up");
+    EXPECT_TRUE(SameFile(path, dir + "//a.rla"));
+    EXPECT_TRUE(SameFile(path, dir + "/sub/../a.rla"));
+    EXPECT_TRUE(SameFile(path, dir + "/sub/up/a.rla"));
+    EXPECT_FALSE(SameFile(path, dir + "/A.rla"));
+    EXPECT_FALSE(SameFile(path, dir + "/missing.rla"));
+}
+
 TEST(MoveFileReplacing, ReplacesAnExistingTarget) {
     TempFolder folder;
     WriteBytes(folder.File("a"), "new");

@@ -95,14 +95,14 @@ private slots:
     void theCommandsFollowTheLists() {
         CMainFrame frame;
         ui::CommandTable& commands = frame.Commands();
-        QVERIFY(commands.IsEnabled(ID_FILE_OPEN));
-        QVERIFY(!commands.IsEnabled(ID_FILE_SAVE));
+        QVERIFY(commands.IsEnabled(ui::kFileOpen));
+        QVERIFY(!commands.IsEnabled(ui::kFileSave));
         QVERIFY(!commands.IsEnabled(ID_COPY_DOCUMENTS));
         QVERIFY(!commands.IsEnabled(ID_DOCUMENTS));
         frame.Doc().documentList.push_back("1");
         frame.Doc().busy = true;  // the documents dialog stays open to a running scan
         QVERIFY(commands.IsEnabled(ID_DOCUMENTS));
-        QVERIFY(!commands.IsEnabled(ID_FILE_OPEN));
+        QVERIFY(!commands.IsEnabled(ui::kFileOpen));
     }
 
     void aMissingSettingsArchiveIsSaidOnceWithItsOwnCaption() {

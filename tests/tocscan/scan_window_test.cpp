@@ -81,12 +81,12 @@ private slots:
                  QStringLiteral("Оглавлений: 0 Документов: 0 Проверено: 0"));
         frame.OpenPaths({QString::fromStdString(folder_)});
         QVERIFY(frame.Doc().busy);
-        QVERIFY(!frame.Commands().IsEnabled(ID_FILE_OPEN));
+        QVERIFY(!frame.Commands().IsEnabled(ui::kFileOpen));
         QVERIFY(!frame.Commands().IsEnabled(ID_OPEN_FOLDER));
-        QVERIFY(!frame.Commands().IsEnabled(ID_FILE_SAVE));
+        QVERIFY(!frame.Commands().IsEnabled(ui::kFileSave));
         QVERIFY(!frame.Commands().IsEnabled(ID_COPY_DOCUMENTS));
         QVERIFY(WaitForScan(frame));
-        QVERIFY(frame.Commands().IsEnabled(ID_FILE_SAVE));
+        QVERIFY(frame.Commands().IsEnabled(ui::kFileSave));
         QVERIFY(frame.Commands().IsEnabled(ID_DOCUMENTS));
         QCOMPARE(frame.windowTitle(), QStringLiteral("Tocscan"));
 
@@ -212,7 +212,7 @@ private slots:
         QVERIFY(WaitForScan(frame));
         QCOMPARE(frame.Doc().fileList.size(), 240u);  // the folder twice, each file twice
         QCOMPARE(frame.CountersPane()->text().section(QLatin1Char(' '), -1), QStringLiteral("240"));
-        frame.Commands().Trigger(ID_FILE_OPEN);
+        frame.Commands().Trigger(ui::kFileOpen);
         QVERIFY(WaitForScan(frame));
         QCOMPARE(frame.Doc().fileList.size(), 1u);
     }

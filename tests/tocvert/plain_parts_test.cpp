@@ -1,5 +1,5 @@
-// The parts of Tocvert that need no window: the TOC list, editor lines, the queue, file
-// identity and the window texts.
+// The parts of Tocvert that need no window: the TOC list, editor lines, the queue and the
+// window texts.
 #include <QtTest>
 
 #include <QTemporaryDir>
@@ -7,7 +7,6 @@
 
 #include "store/marker_line.h"
 #include "tocvert/document_queue.h"
-#include "tocvert/same_file.h"
 #include "tocvert/toc_list.h"
 #include "tocvert/window_texts.h"
 
@@ -105,20 +104,6 @@ private slots:
         QVERIFY(folders.anyMatch);
         QVERIFY(folders.files.empty());
         QVERIFY(!ListSourceFiles((dir.path() + "/deeper/none").toStdString()).anyMatch);
-    }
-
-    void SameFileByTheFileSystem() {
-        QTemporaryDir dir;
-        const QString a = dir.path() + "/a.rla";
-        Touch(a);
-        QDir(dir.path()).mkpath("sub");
-        QFile::link(dir.path(), dir.path() + "/sub/up");
-        const std::string path = a.toStdString();
-        QVERIFY(SameFile(path, dir.path().toStdString() + "//a.rla"));
-        QVERIFY(SameFile(path, dir.path().toStdString() + "/sub/../a.rla"));
-        QVERIFY(SameFile(path, dir.path().toStdString() + "/sub/up/a.rla"));
-        QVERIFY(!SameFile(path, dir.path().toStdString() + "/A.rla"));
-        QVERIFY(!SameFile(path, dir.path().toStdString() + "/missing.rla"));
     }
 
     void WindowTexts() {

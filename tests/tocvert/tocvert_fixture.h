@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "store/clock.h"
+#include "tocvert/command_ids.h"
 #include "tocvert/document_editor.h"
 #include "tocvert/main_frame.h"
 #include "tocvert/tocvert_app.h"
@@ -83,12 +84,10 @@ public:
 
     void OpenFolder(const QString& folder) {
         View().chooseFolder = [folder] { return std::optional<QString>(folder); };
-        frame->Commands()->Trigger(kOpenFolderCommand);
+        frame->Commands()->Trigger(kOpenFolder);
     }
     std::string Doc(const char* name) const { return (docs + "/" + name).toStdString(); }
     QString EditorText() { return View().Editor()->toPlainText(); }
-
-    static constexpr int kOpenFolderCommand = 32772;
 
     ui::ScriptedPrompter prompter;
     std::unique_ptr<CMainFrame> frame;
