@@ -7,6 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libcli11-dev nlohmann-json3-dev libjemalloc-dev
     qt6-base-dev qt6-translations-l10n libqt6svg6 libx11-dev fonts-liberation
+    ccache  # rebuilds and other checkouts reuse compiled objects
     dpkg-dev file  # scripts/package.sh: cpack -G DEB with dpkg-shlibdeps
 )
 
