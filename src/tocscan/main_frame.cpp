@@ -13,6 +13,7 @@
 #include "tocscan/about_dlg.h"
 #include "tocscan/app_reporter.h"
 #include "tocscan/docs_dlg.h"
+#include "tocscan/failures_dlg.h"
 #include "tocscan/findings_model.h"
 #include "tocscan/help_window.h"
 #include "tocscan/scan_driver.h"
@@ -205,6 +206,7 @@ void CMainFrame::ScanFileList() {
         return;
     doc_.BeginScan();
     doc_.busy = true;
+    scanFailures_.clear();
     model_->SyncRows();
     sinceRowsShown_.invalidate();
     // The window stays usable during the scan, so the pointer says "busy", not "wait".
@@ -224,10 +226,9 @@ void CMainFrame::CancelScan() {
 
 void CMainFrame::HandOver(std::size_t index, FileResult&& result) {
     doc_.AddDocumentScan(std::move(result.scan));
-    if (result.failure) {
-        // The failure shows in its place: after the rows of the files before it.
-        WhilePaused([&] { AppReporter().ShowError(*result.failure, MessageIcon::Error); });
-    }
+    // Said once, when the scan ends: a box per file would stop the scan at every one.
+    if (result.failure)
+        scanFailures_ << QString::fromStdString(*result.failure);
     if (index % 10 != 0)
         return;
     if (progress_)
@@ -253,7 +254,14 @@ void CMainFrame::FinishScan(std::size_t filesExamined) {
     progress_.reset();
     unsetCursor();
     commands_->Refresh();
+    if (!scanFailures_.isEmpty())
+        ShowFailures(ScanFailureSummary(scanFailures_, filesExamined));
     emit scanFinished(filesExamined);
+}
+
+void CMainFrame::ShowFailures(const FailureSummary& summary) {
+    CFailuresDlg dialog(summary, this);
+    dialog.exec();
 }
 
 void CMainFrame::WhilePaused(const std::function<void()>& work) {
@@ -299,13 +307,22 @@ void CMainFrame::CopyDocumentsTo(const QString& folder) {
     doc_.busy = true;
     setCursor(Qt::BusyCursor);
     commands_->Refresh();
-    AppReporter reporter;
-    // Every file that could not be copied is reported before the closing message.
-    CopyDocuments(doc_.findings, LocalPath(folder), reporter, [] { ui::PumpMessages(); });
+    // The failures are said together at the end.
+    NullReporter quiet;
+    const CopyResult result =
+        CopyDocuments(doc_.findings, LocalPath(folder), quiet, [] { ui::PumpMessages(); });
     doc_.busy = false;
     unsetCursor();
     commands_->Refresh();
-    ui::ShowMessage(QStringLiteral("Копирование документов завершено."), MessageIcon::Information);
+    if (result.failures.empty()) {
+        ui::ShowMessage(QStringLiteral("Копирование документов завершено."),
+                        MessageIcon::Information);
+        return;
+    }
+    QStringList failures;
+    for (const CopyFailure& failure : result.failures)
+        failures << QString::fromStdString(failure.message);
+    ShowFailures(CopyFailureSummary(failures, static_cast<std::size_t>(result.documents)));
 }
 
 void CMainFrame::OnHelp() {
