@@ -225,7 +225,7 @@ void CMainFrame::CancelScan() {
 }
 
 void CMainFrame::HandOver(std::size_t index, FileResult&& result) {
-    doc_.AddDocumentScan(std::move(result.scan));
+    doc_.AddDocumentScan(std::move(result.scan), result.stamp);
     // Said once, when the scan ends: a box per file would stop the scan at every one.
     if (result.failure)
         scanFailures_ << QString::fromStdString(*result.failure);
@@ -276,7 +276,8 @@ void CMainFrame::OpenViewer(int row) {
     if (row < 0 || row >= static_cast<int>(doc_.findings.size()))
         return;
     CViewErrorDlg viewer(
-        doc_.findings, row, [this](int current) { view_->SelectRow(current); }, this);
+        doc_.findings, row, [this](int current) { view_->SelectRow(current); }, this,
+        &doc_.scannedFiles);
     WhilePaused([&] { viewer.exec(); });
 }
 

@@ -44,12 +44,17 @@ std::size_t CTocscanDoc::AddFolder(const std::string& folder) {
 void CTocscanDoc::BeginScan() {
     findings.clear();
     documentList.clear();
+    scannedFiles.clear();
     std::sort(fileList.begin(), fileList.end());
 }
 
-void CTocscanDoc::AddDocumentScan(DocumentScan&& scan) {
-    if (scan.listed && !scan.findings.empty())
+void CTocscanDoc::AddDocumentScan(DocumentScan&& scan, const std::optional<FileStamp>& stamp) {
+    if (scan.findings.empty())
+        return;
+    if (scan.listed)
         documentList.push_back(scan.findings.front().documentNumber);
+    if (stamp)
+        scannedFiles.insert_or_assign(scan.findings.front().path, *stamp);
     std::move(scan.findings.begin(), scan.findings.end(), std::back_inserter(findings));
 }
 

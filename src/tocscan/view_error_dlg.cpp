@@ -17,8 +17,13 @@
 namespace toc {
 
 CViewErrorDlg::CViewErrorDlg(const TocFindings& findings, int current,
-                             std::function<void(int)> selectRow, QWidget* owner)
-    : QDialog(owner), findings_(findings), current_(current), selectRow_(std::move(selectRow)) {
+                             std::function<void(int)> selectRow, QWidget* owner,
+                             const FileStamps* scannedFiles)
+    : QDialog(owner),
+      findings_(findings),
+      current_(current),
+      selectRow_(std::move(selectRow)),
+      scannedFiles_(scannedFiles) {
     setWindowTitle(QStringLiteral("Просмотр пунктов оглавления Лексиум"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -101,7 +106,12 @@ void CViewErrorDlg::Show() {
     line_->setText(ui::ToEditorText(ViewerLineText(finding)));
     Lines context;
     std::string error;
-    if (LoadFindingContext(finding, context, error)) {
+    const FileStamp* scanned = nullptr;
+    if (scannedFiles_) {
+        const auto it = scannedFiles_->find(finding.path);
+        scanned = it == scannedFiles_->end() ? nullptr : &it->second;
+    }
+    if (LoadFindingContext(finding, scanned, context, error)) {
         QString text;
         for (const std::string& line : context) text += ui::ToEditorText(line) + QLatin1Char('\n');
         context_->setPlainText(text);
