@@ -2,6 +2,7 @@
 // and the context lines read back from the file.
 #include <QApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -150,6 +151,24 @@ private slots:
         QTimer::singleShot(0, closeViewer);
         const QRect cell = view->visualRect(frame.Model()->index(4, 1));
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(opened, 4);
+
+        // Enter answers a message box on its press; its release then reaches the list, which
+        // has the focus again, and must not open the viewer.
+        opened = -1;
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Tocscan"),
+                        QStringLiteral("Создать папку?"), QMessageBox::Yes | QMessageBox::No,
+                        &frame);
+        box.setDefaultButton(QMessageBox::Yes);
+        QTimer::singleShot(0, [&box] { QTest::keyPress(&box, Qt::Key_Return); });
+        QCOMPARE(box.exec(), int(QMessageBox::Yes));
+        view->setFocus();
+        QTimer::singleShot(0, closeViewer);
+        QTest::keyRelease(view, Qt::Key_Return);
+        QTest::qWait(20);
+        QCOMPARE(opened, -1);
+        QTimer::singleShot(0, closeViewer);
+        QTest::keyClick(view, Qt::Key_Return);  // a whole Enter in the list still opens it
         QCOMPARE(opened, 4);
     }
 
