@@ -179,6 +179,8 @@ void CMainFrame::OpenPaths(const QStringList& paths) {
     }
     if (!doc_.fileList.empty())
         ScanFileList();
+    else
+        SayNothingToScan(paths.join(QStringLiteral(", ")), {});
 }
 
 void CMainFrame::OnFileOpen() {
@@ -197,8 +199,24 @@ void CMainFrame::OnOpenFolder() {
     if (!folder)
         return;
     // The folder's files join those of earlier choices.
-    if (doc_.AddFolder(LocalPath(*folder)) > 0)
+    std::string error;
+    if (doc_.AddFolder(LocalPath(*folder), &error) > 0)
         ScanFileList();
+    else
+        SayNothingToScan(*folder, error);
+}
+
+void CMainFrame::SayNothingToScan(const QString& folder, const std::string& error) {
+    // The findings on screen would pass for those of the folder chosen.
+    doc_.ClearResults();
+    model_->SyncRows();
+    SetStatusCounters(0, 0, 0);
+    commands_->Refresh();
+    statusBar()->showMessage(
+        error.empty()
+            ? QStringLiteral("Нет документов для проверки (*.rla) в %1").arg(folder)
+            : QStringLiteral("Не удалось прочитать папку %1: %2")
+                  .arg(folder, QString::fromStdString(error)));
 }
 
 void CMainFrame::ScanFileList() {
@@ -206,6 +224,7 @@ void CMainFrame::ScanFileList() {
         return;
     doc_.BeginScan();
     doc_.busy = true;
+    statusBar()->clearMessage();
     scanFailures_.clear();
     model_->SyncRows();
     sinceRowsShown_.invalidate();

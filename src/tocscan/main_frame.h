@@ -92,6 +92,9 @@ private:
     void BuildStatusBar();
     void HandOver(std::size_t index, FileResult&& result);
     void FinishScan(std::size_t filesExamined);
+    // A folder without a document to scan: the old results go, and the status bar says
+    // why (error: the folder could not be read).
+    void SayNothingToScan(const QString& folder, const std::string& error);
     // The failures of a copy or a scan, all in one window.
     void ShowFailures(const FailureSummary& summary);
     // Shows the counters the last checkpoint of a slice of results left.

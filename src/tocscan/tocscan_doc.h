@@ -28,8 +28,11 @@ public:
     // Choosing files replaces the list.
     void SetFiles(std::vector<std::string> files);
     // Choosing a folder adds its regular *.rla files (not those of subfolders) to the
-    // list; returns how many were added.
-    std::size_t AddFolder(const std::string& folder);
+    // list; returns how many were added, and, when the folder could not be read, why (in
+    // Russian) in error.
+    std::size_t AddFolder(const std::string& folder, std::string* error = nullptr);
+    // Empties the results of the last scan.
+    void ClearResults();
 
     // Empties the results and sorts the list byte-wise, as every scan starts.
     void BeginScan();

@@ -2,9 +2,12 @@
 // tocbatch scan; a cancel keeps a prefix; failures are said together at the end; the
 // hand-over waits while a dialog is open.
 #include <QLabel>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <sys/stat.h>
 
 #include "scan/report_writer.h"
 #include "tocscan/docs_dlg.h"
@@ -163,6 +166,53 @@ private slots:
         QTest::qWait(1);
         frame->close();
         frame.reset();  // the workers must not outlive the dictionaries
+    }
+
+    // A folder without a document to scan is said in the status bar, and the findings of the
+    // scan before go: they would pass for the folder's.
+    void aFolderWithNothingToScanIsSaidAndClearsTheFindings() {
+        QTemporaryDir dir;
+        const fs::path root = dir.path().toStdString();
+        const fs::path empty = root / "empty";
+        const fs::path odd = root / "odd";
+        fs::create_directories(empty);
+        fs::create_directories(odd / "folder.rla");
+        fs::create_symlink(root / "nowhere.rla", odd / "dangling.rla");
+        QCOMPARE(::mkfifo((odd / "pipe.rla").c_str(), 0600), 0);
+        const fs::path missing = root / "missing";
+        const struct {
+            fs::path folder;
+            QString status;
+        } cases[] = {
+            {empty, QStringLiteral("Нет документов для проверки (*.rla) в %1")},
+            {odd, QStringLiteral("Нет документов для проверки (*.rla) в %1")},
+            {missing, QStringLiteral("Не удалось прочитать папку %1: нет такого файла или папки")},
+        };
+        fs::path chosen;
+        FileChoosers choosers;
+        choosers.folder = [&chosen](QWidget*, const QString&) {
+            return std::optional<QString>(QString::fromStdString(chosen.string()));
+        };
+        CMainFrame frame(choosers);
+        for (const auto& c : cases) {
+            chosen = folder_;
+            frame.Doc().fileList.clear();
+            frame.Commands().Trigger(ID_OPEN_FOLDER);
+            QVERIFY(WaitForScan(frame));
+            QVERIFY(frame.Model()->rowCount() > 0);
+            QVERIFY(frame.statusBar()->currentMessage().isEmpty());
+            frame.Doc().fileList.clear();
+            chosen = c.folder;
+            frame.Commands().Trigger(ID_OPEN_FOLDER);
+            QVERIFY(!frame.Doc().busy);
+            QCOMPARE(frame.statusBar()->currentMessage(),
+                     c.status.arg(QString::fromStdString(c.folder.string())));
+            QCOMPARE(frame.Model()->rowCount(), 0);
+            QVERIFY(frame.Doc().documentList.empty());
+            QCOMPARE(frame.CountersPane()->text(),
+                     QStringLiteral("Оглавлений: 0 Документов: 0 Обработано: 0"));
+            QVERIFY(!frame.Commands().IsEnabled(ID_COPY_DOCUMENTS));
+        }
     }
 
     void choosingAFolderAddsToTheListAndChoosingFilesReplacesIt() {
