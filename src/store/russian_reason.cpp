@@ -1,8 +1,7 @@
 #include "store/russian_reason.h"
 
 #include <cerrno>
-
-#include "store/atomic_file.h"
+#include <system_error>
 
 namespace toc {
 
@@ -27,7 +26,7 @@ std::string RussianReason(int error) {
         case EFBIG: return "файл слишком велик";
         case ENOMEM: return "недостаточно памяти";
         case EINVAL: return "недопустимый аргумент";
-        default: return SystemReason(error);
+        default: return std::error_code(error, std::generic_category()).message();
     }
 }
 

@@ -7,6 +7,7 @@ namespace toc {
 
 // The Russian text of an errno value for the failures a file operation meets in practice
 // (no such file, no access, a full disk ...); the system's own text for any other.
+// SystemReason gives this text too.
 std::string RussianReason(int error);
 
 }  // namespace toc

@@ -54,9 +54,14 @@ private slots:
         QCOMPARE(ReadFile(path.toStdString()), DocumentListBytes(documents));
         QVERIFY(prompter_.shown.empty());
 
-        // A file that cannot be written is said, and nothing else happens.
+        // A file that cannot be written is said with the reason, and nothing else happens.
         QVERIFY(!dialog.SaveTo(dir.filePath(QStringLiteral("missing/list.txt"))));
-        QCOMPARE(prompter_.Texts(), QStringList{QStringLiteral("Ошибка сохранения файла!")});
+        QCOMPARE(prompter_.Texts(),
+                 QStringList{QStringLiteral("Ошибка сохранения файла %1!\nне удалось создать "
+                                            "файл в папке %2: нет такого файла или папки")
+                                 .arg(dir.filePath(QStringLiteral("missing/list.txt")),
+                                      dir.filePath(QStringLiteral("missing")))});
+        QCOMPARE(prompter_.shown[0].icon, MessageIcon::Error);
     }
 
     // Failures, a second document of a name already copied among them, are said in one
