@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "uicommon/caption_width.h"
+
 namespace toc {
 
 CFailuresDlg::CFailuresDlg(const FailureSummary& summary, QWidget* owner) : QDialog(owner) {
@@ -44,6 +46,7 @@ CFailuresDlg::CFailuresDlg(const FailureSummary& summary, QWidget* owner) : QDia
     layout->addWidget(new QLabel(QStringLiteral("Все файлы с ошибками:"), this));
     layout->addWidget(list_, 1);
     layout->addWidget(buttons);
+    ui::FitCaption(this);
 }
 
 QString CFailuresDlg::Text() const {

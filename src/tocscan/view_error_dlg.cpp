@@ -11,6 +11,7 @@
 #include "scan/finding_texts.h"
 #include "tocscan/finding_context.h"
 #include "tocscan/viewer_stepping.h"
+#include "uicommon/caption_width.h"
 #include "uicommon/editor_text.h"
 #include "uicommon/prompter.h"
 
@@ -68,6 +69,7 @@ CViewErrorDlg::CViewErrorDlg(const TocFindings& findings, int current,
     layout->addWidget(new QLabel(QStringLiteral("Пункт оглавления"), this));
     layout->addWidget(context_, 1);
     layout->addWidget(buttons);
+    ui::FitCaption(this);
 
     Show();
 }

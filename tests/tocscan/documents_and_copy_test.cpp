@@ -5,10 +5,14 @@
 #include <QTreeWidget>
 
 #include "scan/report_writer.h"
+#include "tocscan/about_dlg.h"
 #include "tocscan/docs_dlg.h"
 #include "tocscan/failure_summary.h"
 #include "tocscan/tocscan_app.h"
+#include "tocscan/scan_progress_dlg.h"
 #include "tocscan/tocscan_fixture.h"
+#include "tocscan/view_error_dlg.h"
+#include "uicommon/caption_width.h"
 #include "uicommon/command_table.h"
 #include "uicommon/prompter.h"
 
@@ -135,6 +139,27 @@ private slots:
         CFailuresDlg dialog(summary, nullptr);
         QCOMPARE(dialog.List()->toPlainText().split(QLatin1Char('\n')), failures);
         QVERIFY(dialog.List()->isReadOnly());
+    }
+
+    // The window manager cuts a caption wider than the title bar leaves it.
+    void everyDialogIsWideEnoughForItsCaption() {
+        const Lines documents = {"1"};
+        const TocFindings findings(1);
+        FileChoosers choosers;
+        std::vector<std::unique_ptr<QDialog>> dialogs;
+        dialogs.push_back(std::make_unique<CDocsDlg>(documents, choosers, nullptr));
+        dialogs.push_back(std::make_unique<CAboutDlg>(nullptr));
+        dialogs.push_back(std::make_unique<ScanProgressDlg>(QStringLiteral("Поиск оглавлений"),
+                                                            10, nullptr));
+        dialogs.push_back(std::make_unique<CViewErrorDlg>(findings, 0, nullptr, nullptr));
+        dialogs.push_back(std::make_unique<CFailuresDlg>(
+            CopyFailureSummary({QStringLiteral("x")}, 1), nullptr));
+        for (const auto& dialog : dialogs) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+            QVERIFY2(dialog->width() >= ui::CaptionWidth(dialog->windowTitle()),
+                     qPrintable(dialog->windowTitle()));
+        }
     }
 
     void theCommandsFollowTheLists() {
