@@ -28,7 +28,8 @@ CFailuresDlg::CFailuresDlg(const FailureSummary& summary, QWidget* owner) : QDia
 
     list_ = new QPlainTextEdit(this);
     list_->setReadOnly(true);
-    list_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Each whole, however long its path: a reason cut off at the edge says nothing.
+    list_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     list_->setPlainText(summary.failures.join(QLatin1Char('\n')));
     const QFontMetrics metrics(list_->font());
     list_->setMinimumSize(metrics.averageCharWidth() * 80, metrics.lineSpacing() * 10);

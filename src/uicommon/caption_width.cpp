@@ -17,9 +17,14 @@ constexpr int kTitleBarDecoration = 150;
 }  // namespace
 
 int CaptionWidth(const QString& title) {
+    // On X11 and Wayland Qt appends the program's name to the caption of its other windows.
+    QString caption = title;
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (!program.isEmpty() && title != program)
+        caption += QStringLiteral(" \u2014 ") + program;
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarDecoration;
+    return QFontMetrics(font).horizontalAdvance(caption) + kTitleBarDecoration;
 }
 
 void FitCaption(QWidget* window) {

@@ -7,9 +7,9 @@ class QWidget;
 
 namespace ui {
 
-// The width a window needs for its title bar to show title whole: the title in the
-// title-bar font (bold, as most window managers draw it), plus the icon, the buttons and
-// the frame.
+// The width a window needs for its title bar to show title whole: the caption (the title
+// and the program's name that Qt adds to it) in the title-bar font (bold, as most window
+// managers draw it), plus the icon, the buttons and the frame.
 int CaptionWidth(const QString& title);
 
 // Widens the window's minimum width to CaptionWidth of its title; call once the title and
