@@ -4,7 +4,9 @@
 // those), both on every core with a warm cache. Prints the best wall-clock time of each, their
 // ratio, and how the window's event loop kept up meanwhile: the longest gap between two ticks
 // of a 10 ms timer, the number of repaints of the findings list, and how long a press of
-// "Отменить" took to end a scan. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+// "Отменить" took to end a scan, and the peak resident memory of the window's process (the
+// findings of the last scan and what the viewer needs of them are held until the end). Runs
+// offscreen unless QT_QPA_PLATFORM says otherwise.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -13,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -174,5 +178,9 @@ int main(int argc, char** argv) {
                 static_cast<long long>(windowBest.longestGapMs), windowBest.repaints);
     std::printf("  cancel after 200 ms: ended %.3f s after the press, %zu of %ld files examined\n",
                 cancelled.afterCancel, cancelled.files, files);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("  peak resident memory of the window's process %8.1f MB\n",
+                static_cast<double>(usage.ru_maxrss) / 1024.0);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "engine/document_kind_dictionary.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 #include "engine/text.h"
@@ -10,6 +11,11 @@
 namespace toc {
 namespace {
 
+// Nothing left after trimming white space: such a title would match the blank lines of
+// every title block.
+bool IsBlankTitle(std::string_view title) {
+    return TrimView(title).empty();
+}
 
 // Lines as a text-mode reader sees them: the byte 0x1A ends the text; LF or CR LF ends a
 // line; a last line without an end counts only when it is not empty.
@@ -51,7 +57,7 @@ std::string NormalizeKind(std::string_view title) {
 
 bool DocumentKindDictionary::AddKind(std::string_view title, ErrorReporter& reporter) {
     std::string kind = NormalizeKind(title);
-    if (kind.empty()) {
+    if (IsBlankTitle(kind)) {
         reporter.ShowError("Введите вид документа!", MessageIcon::Error);
         return false;
     }
@@ -77,10 +83,20 @@ bool DocumentKindDictionary::ImportFromFile(const std::string& path, ImportCodeP
     }
     std::unordered_set<std::string> present(kinds.begin(), kinds.end());
     for (std::string& line : lines) {
+        if (IsBlankTitle(line))
+            continue;
         if (present.insert(line).second)
             kinds.push_back(std::move(line));
     }
     return true;
+}
+
+Lines DocumentKindDictionary::MatchingTitles() const {
+    Lines titles;
+    titles.reserve(kinds.size());
+    std::copy_if(kinds.begin(), kinds.end(), std::back_inserter(titles),
+                 [](const std::string& kind) { return !IsBlankTitle(kind); });
+    return titles;
 }
 
 void DocumentKindDictionary::Sort() {

@@ -78,7 +78,7 @@ TocRecognizer::TocRecognizer(const CUpperCaseWordsDict& upperWords,
                              const DocumentKindDictionary& kinds, EngineVariant variant,
                              EngineHost* host)
     : TocProcessorBase(upperWords),
-      kindTitles(kinds.kinds),
+      kindTitles(kinds.MatchingTitles()),
       variant(variant),
       host_(host ? *host : NullHost()) {}
 

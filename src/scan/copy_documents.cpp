@@ -6,8 +6,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
+#include <map>
+
+#include "store/russian_reason.h"
 
 namespace toc {
 namespace {
@@ -79,7 +81,7 @@ std::string FileName(const std::string& path) {
 
 bool CopyFileReplacing(const std::string& source, const std::string& target, std::string& error) {
     const auto fail = [&]() {
-        error = std::strerror(errno);
+        error = RussianReason(errno);
         return false;
     };
     const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
@@ -108,21 +110,31 @@ bool CopyFileReplacing(const std::string& source, const std::string& target, std
 CopyResult CopyDocuments(const TocFindings& findings, const std::string& folder,
                          ErrorReporter& reporter, const std::function<void()>& pump) {
     CopyResult result;
-    std::string_view last;  // the path of the last file copied
+    std::map<std::string, std::string_view> copiedNames;  // file name -> the path copied
+    std::string_view last;  // the path of the last document
     for (std::size_t i = 0; i < findings.size(); ++i) {
         const std::string& path = findings[i].path;
         if (path == last)
             continue;
         last = path;
-        const std::string target = (std::filesystem::path(folder) / FileName(path)).string();
+        const std::string name = FileName(path);
+        const std::string target = (std::filesystem::path(folder) / name).string();
+        const auto [named, fresh] = copiedNames.emplace(name, path);
+        if (!fresh && named->second == path)
+            continue;  // the same file listed twice is copied once
+        ++result.documents;
+        std::string message;
         std::string error;
-        if (CopyFileReplacing(path, target, error)) {
+        if (!fresh)
+            message = "Не удалось скопировать файл " + path + ": в " + target + " копируется " +
+                      std::string(named->second) + " с тем же именем";
+        else if (!CopyFileReplacing(path, target, error))
+            message = "Не удалось скопировать файл " + path + " в " + target + ": " + error;
+        if (message.empty()) {
             ++result.copied;
         } else {
-            reporter.ShowError(
-                "Не удалось скопировать файл " + path + " в " + target + ": " + error,
-                MessageIcon::Error);
-            result.failures.push_back({path, error});
+            reporter.ShowError(message, MessageIcon::Error);
+            result.failures.push_back({path, std::move(message)});
         }
         if (pump && i % 100 == 0)
             pump();

@@ -22,7 +22,8 @@ bool Save(const std::string& path, const std::string& bytes, ErrorReporter& repo
     std::string error;
     if (WriteFileAtomically(path, bytes, error, faults))
         return true;
-    reporter.ShowError("Ошибка сохранения файла!", MessageIcon::Error);
+    // The path and the reason let the user mend the cause (a full disk, no access).
+    reporter.ShowError("Ошибка сохранения файла " + path + "!\n" + error, MessageIcon::Error);
     return false;
 }
 

@@ -18,7 +18,8 @@ std::string ReportEntryBytes(const TocFinding& finding);
 std::string DocumentListBytes(const Lines& documentList);
 std::string DocumentListEntryBytes(const std::string& documentNumber);
 
-// Report "Ошибка сохранения файла!" and return false when the file cannot be written.
+// Report "Ошибка сохранения файла PATH!" with the reason on a second line and return false
+// when the file cannot be written.
 bool SaveReport(const std::string& path, const TocFindings& findings, ErrorReporter& reporter,
                 const WriteFaults& faults = {});
 bool SaveDocumentList(const std::string& path, const Lines& documentList, ErrorReporter& reporter,

@@ -9,6 +9,7 @@ namespace toc {
 FileResult ScanOneFile(const std::string& path, const ScanDictionaries& dictionaries,
                        bool contextLines, const DocumentCheck& alsoExamine, bool keepText) {
     FileResult result;
+    result.stamp = StampOf(path);
     try {
         auto text = std::make_shared<const SourceText>(ReadSourceText(path));
         result.scan = ScanSourceText(path, *text, dictionaries, contextLines);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "scan/file_stamp.h"
 #include "scan/scan_document.h"
 #include "store/error_reporter.h"
 
@@ -22,6 +23,9 @@ struct FileResult {
     // The text read, when the scan was asked to keep it: the findings' context ranges point
     // into its lines.
     std::shared_ptr<const SourceText> text;
+    // The file as it was before it was read: a viewer that reads it again later can tell
+    // whether the lines it finds are still those the scan saw.
+    std::optional<FileStamp> stamp;
 };
 
 // A further examination of a document that was read, on the worker thread, after the scan's

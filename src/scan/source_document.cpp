@@ -8,6 +8,7 @@
 #include "store/document_lines.h"
 #include "store/line_translation.h"
 #include "store/read_file.h"
+#include "store/russian_reason.h"
 #include "store/text_mode_line.h"
 
 namespace toc {
@@ -28,7 +29,7 @@ std::string DocumentNumber(const std::vector<std::string_view>& header, bool has
 FileBytes ReadFile(const std::string& path) {
     FileBytes bytes;
     if (const int error = ReadWholeFile(path, bytes); error != 0)
-        throw ScanError("Не удалось прочитать файл " + path + ": " + std::strerror(error));
+        throw ScanError("Не удалось прочитать файл " + path + ": " + RussianReason(error));
     return bytes;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "store/read_file.h"
+#include "store/russian_reason.h"
 
 namespace toc {
 namespace {
@@ -300,7 +301,7 @@ bool WriteDirect(const WritePlan& plan, std::string_view bytes, std::string& err
 }  // namespace
 
 std::string SystemReason(int error) {
-    return std::error_code(error, std::generic_category()).message();
+    return RussianReason(error);
 }
 
 bool SyncFileSystem(const std::string& path, std::string& error) {

@@ -55,8 +55,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
 // a reason in error.
 bool SyncFileSystem(const std::string& path, std::string& error);
 
-// The system's description of an errno value, in the user's language where the program set
-// its locale.
+// The system's description of an errno value, in Russian (RussianReason).
 std::string SystemReason(int error);
 
 }  // namespace toc

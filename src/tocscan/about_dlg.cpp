@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "uicommon/caption_width.h"
+
 namespace toc {
 
 CAboutDlg::CAboutDlg(QWidget* owner) : QDialog(owner) {
@@ -26,6 +28,7 @@ CAboutDlg::CAboutDlg(QWidget* owner) : QDialog(owner) {
     layout->addLayout(row);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::FitCaption(this);
 }
 
 }  // namespace toc

@@ -8,6 +8,7 @@
 
 #include "scan/report_writer.h"
 #include "tocscan/app_reporter.h"
+#include "uicommon/caption_width.h"
 #include "uicommon/editor_text.h"
 
 namespace toc {
@@ -48,6 +49,7 @@ CDocsDlg::CDocsDlg(const Lines& documentList, const FileChoosers& choosers, QWid
     layout->addWidget(list_);
     layout->addWidget(buttons);
     resize(340, 420);
+    ui::FitCaption(this);
 }
 
 void CDocsDlg::OnSave() {

@@ -5,10 +5,19 @@
 
 namespace toc {
 
-bool LoadFindingContext(const TocFinding& finding, Lines& context, std::string& error) {
+bool LoadFindingContext(const TocFinding& finding, const FileStamp* scanned, Lines& context,
+                        std::string& error) {
     if (!finding.contextLines.empty()) {
         context = finding.contextLines;
         return true;
+    }
+    // A file that is gone says so when it is read below.
+    const std::optional<FileStamp> now = StampOf(finding.path);
+    if (scanned && now && *now != *scanned) {
+        error = "Файл " + finding.path +
+                " изменился после проверки: строк, найденных в нём при проверке, на прежнем "
+                "месте может уже не быть.\nПроверьте его снова, чтобы увидеть их.";
+        return false;
     }
     SourceDocument document;
     try {

@@ -13,6 +13,7 @@
 #include "tocscan/about_dlg.h"
 #include "tocscan/app_reporter.h"
 #include "tocscan/docs_dlg.h"
+#include "tocscan/failures_dlg.h"
 #include "tocscan/findings_model.h"
 #include "tocscan/help_window.h"
 #include "tocscan/scan_driver.h"
@@ -178,6 +179,8 @@ void CMainFrame::OpenPaths(const QStringList& paths) {
     }
     if (!doc_.fileList.empty())
         ScanFileList();
+    else
+        SayNothingToScan(paths.join(QStringLiteral(", ")), {});
 }
 
 void CMainFrame::OnFileOpen() {
@@ -196,8 +199,24 @@ void CMainFrame::OnOpenFolder() {
     if (!folder)
         return;
     // The folder's files join those of earlier choices.
-    if (doc_.AddFolder(LocalPath(*folder)) > 0)
+    std::string error;
+    if (doc_.AddFolder(LocalPath(*folder), &error) > 0)
         ScanFileList();
+    else
+        SayNothingToScan(*folder, error);
+}
+
+void CMainFrame::SayNothingToScan(const QString& folder, const std::string& error) {
+    // The findings on screen would pass for those of the folder chosen.
+    doc_.ClearResults();
+    model_->SyncRows();
+    SetStatusCounters(0, 0, 0);
+    commands_->Refresh();
+    statusBar()->showMessage(
+        error.empty()
+            ? QStringLiteral("Нет документов для проверки (*.rla) в %1").arg(folder)
+            : QStringLiteral("Не удалось прочитать папку %1: %2")
+                  .arg(folder, QString::fromStdString(error)));
 }
 
 void CMainFrame::ScanFileList() {
@@ -205,6 +224,8 @@ void CMainFrame::ScanFileList() {
         return;
     doc_.BeginScan();
     doc_.busy = true;
+    statusBar()->clearMessage();
+    scanFailures_.clear();
     model_->SyncRows();
     sinceRowsShown_.invalidate();
     // The window stays usable during the scan, so the pointer says "busy", not "wait".
@@ -223,11 +244,10 @@ void CMainFrame::CancelScan() {
 }
 
 void CMainFrame::HandOver(std::size_t index, FileResult&& result) {
-    doc_.AddDocumentScan(std::move(result.scan));
-    if (result.failure) {
-        // The failure shows in its place: after the rows of the files before it.
-        WhilePaused([&] { AppReporter().ShowError(*result.failure, MessageIcon::Error); });
-    }
+    doc_.AddDocumentScan(std::move(result.scan), result.stamp);
+    // Said once, when the scan ends: a box per file would stop the scan at every one.
+    if (result.failure)
+        scanFailures_ << QString::fromStdString(*result.failure);
     if (index % 10 != 0)
         return;
     if (progress_)
@@ -253,7 +273,14 @@ void CMainFrame::FinishScan(std::size_t filesExamined) {
     progress_.reset();
     unsetCursor();
     commands_->Refresh();
+    if (!scanFailures_.isEmpty())
+        ShowFailures(ScanFailureSummary(scanFailures_, filesExamined));
     emit scanFinished(filesExamined);
+}
+
+void CMainFrame::ShowFailures(const FailureSummary& summary) {
+    CFailuresDlg dialog(summary, this);
+    dialog.exec();
 }
 
 void CMainFrame::WhilePaused(const std::function<void()>& work) {
@@ -268,7 +295,8 @@ void CMainFrame::OpenViewer(int row) {
     if (row < 0 || row >= static_cast<int>(doc_.findings.size()))
         return;
     CViewErrorDlg viewer(
-        doc_.findings, row, [this](int current) { view_->SelectRow(current); }, this);
+        doc_.findings, row, [this](int current) { view_->SelectRow(current); }, this,
+        &doc_.scannedFiles);
     WhilePaused([&] { viewer.exec(); });
 }
 
@@ -299,13 +327,22 @@ void CMainFrame::CopyDocumentsTo(const QString& folder) {
     doc_.busy = true;
     setCursor(Qt::BusyCursor);
     commands_->Refresh();
-    AppReporter reporter;
-    // Every file that could not be copied is reported before the closing message.
-    CopyDocuments(doc_.findings, LocalPath(folder), reporter, [] { ui::PumpMessages(); });
+    // The failures are said together at the end.
+    NullReporter quiet;
+    const CopyResult result =
+        CopyDocuments(doc_.findings, LocalPath(folder), quiet, [] { ui::PumpMessages(); });
     doc_.busy = false;
     unsetCursor();
     commands_->Refresh();
-    ui::ShowMessage(QStringLiteral("Копирование документов завершено."), MessageIcon::Information);
+    if (result.failures.empty()) {
+        ui::ShowMessage(QStringLiteral("Копирование документов завершено."),
+                        MessageIcon::Information);
+        return;
+    }
+    QStringList failures;
+    for (const CopyFailure& failure : result.failures)
+        failures << QString::fromStdString(failure.message);
+    ShowFailures(CopyFailureSummary(failures, static_cast<std::size_t>(result.documents)));
 }
 
 void CMainFrame::OnHelp() {

@@ -5,6 +5,7 @@
 // copying of documents.
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QStringList>
 
 #include <cstddef>
 #include <functional>
@@ -30,6 +31,7 @@ class CTocscanView;
 class FindingsModel;
 class ScanDriver;
 class ScanProgressDlg;
+struct FailureSummary;
 
 // Tocscan's own command ids, as the menus, toolbar and prompts know them; the standard ones
 // are in uicommon/standard_command_ids.h.
@@ -90,6 +92,11 @@ private:
     void BuildStatusBar();
     void HandOver(std::size_t index, FileResult&& result);
     void FinishScan(std::size_t filesExamined);
+    // A folder without a document to scan: the old results go, and the status bar says
+    // why (error: the folder could not be read).
+    void SayNothingToScan(const QString& folder, const std::string& error);
+    // The failures of a copy or a scan, all in one window.
+    void ShowFailures(const FailureSummary& summary);
     // Shows the counters the last checkpoint of a slice of results left.
     void ShowPendingCounters();
     // Runs work (a modal dialog or message) with the hand-over of a running scan held back,
@@ -108,6 +115,7 @@ private:
         std::size_t findings, documents, files;
     };
     std::optional<Counters> pendingCounters_;
+    QStringList scanFailures_;  // of the running or last scan
     QElapsedTimer sinceRowsShown_;
 };
 

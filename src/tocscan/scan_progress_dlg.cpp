@@ -12,6 +12,7 @@
 
 #include "scan/scan_progress.h"
 #include "tocscan/text_progress_ctrl.h"
+#include "uicommon/caption_width.h"
 
 namespace toc {
 
@@ -59,6 +60,7 @@ ScanProgressDlg::ScanProgressDlg(const QString& title, std::uint64_t total, QWid
     layout->addWidget(bar_);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::FitCaption(this);
 
     timer_ = new QTimer(this);
     connect(timer_, &QTimer::timeout, this, &ScanProgressDlg::UpdateTimes);

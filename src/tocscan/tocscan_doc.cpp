@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "store/file_ops.h"
+#include "store/russian_reason.h"
 
 #include "settings/settings_archive.h"
 
@@ -24,11 +25,12 @@ void CTocscanDoc::SetFiles(std::vector<std::string> files) {
     fileList = std::move(files);
 }
 
-std::size_t CTocscanDoc::AddFolder(const std::string& folder) {
+std::size_t CTocscanDoc::AddFolder(const std::string& folder, std::string* error) {
     namespace fs = std::filesystem;
     std::size_t added = 0;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::error_code failure;
+    for (fs::directory_iterator it(folder, failure), end; !failure && it != end;
+         it.increment(failure)) {
         const std::string path = it->path().string();
         const std::string name = it->path().filename().string();
         std::error_code typeError;
@@ -38,18 +40,29 @@ std::size_t CTocscanDoc::AddFolder(const std::string& folder) {
         fileList.push_back(path);
         ++added;
     }
+    if (failure && error)
+        *error = RussianReason(failure.value());
     return added;
 }
 
-void CTocscanDoc::BeginScan() {
+void CTocscanDoc::ClearResults() {
     findings.clear();
     documentList.clear();
+    scannedFiles.clear();
+}
+
+void CTocscanDoc::BeginScan() {
+    ClearResults();
     std::sort(fileList.begin(), fileList.end());
 }
 
-void CTocscanDoc::AddDocumentScan(DocumentScan&& scan) {
-    if (scan.listed && !scan.findings.empty())
+void CTocscanDoc::AddDocumentScan(DocumentScan&& scan, const std::optional<FileStamp>& stamp) {
+    if (scan.findings.empty())
+        return;
+    if (scan.listed)
         documentList.push_back(scan.findings.front().documentNumber);
+    if (stamp)
+        scannedFiles.insert_or_assign(scan.findings.front().path, *stamp);
     std::move(scan.findings.begin(), scan.findings.end(), std::back_inserter(findings));
 }
 

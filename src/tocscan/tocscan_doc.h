@@ -3,11 +3,13 @@
 // documents that have findings, the busy flag and the two dictionaries read at start-up.
 // Nothing of it is ever saved as a document.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/document_kind_dictionary.h"
 #include "engine/upper_case_words_dict.h"
+#include "scan/file_stamp.h"
 #include "scan/scan_document.h"
 #include "scan/toc_finding.h"
 #include "store/lines.h"
@@ -26,17 +28,22 @@ public:
     // Choosing files replaces the list.
     void SetFiles(std::vector<std::string> files);
     // Choosing a folder adds its regular *.rla files (not those of subfolders) to the
-    // list; returns how many were added.
-    std::size_t AddFolder(const std::string& folder);
+    // list; returns how many were added, and, when the folder could not be read, why (in
+    // Russian) in error.
+    std::size_t AddFolder(const std::string& folder, std::string* error = nullptr);
+    // Empties the results of the last scan.
+    void ClearResults();
 
     // Empties the results and sorts the list byte-wise, as every scan starts.
     void BeginScan();
-    // Takes over one file's findings; the document's number joins the list once.
-    void AddDocumentScan(DocumentScan&& scan);
+    // Takes over one file's findings; the document's number joins the list once. The stamp
+    // of a file with findings is kept for the viewer.
+    void AddDocumentScan(DocumentScan&& scan, const std::optional<FileStamp>& stamp = {});
 
     std::vector<std::string> fileList;
     TocFindings findings;
     Lines documentList;
+    FileStamps scannedFiles;  // the files with findings as they were when read
     bool busy = false;
 
     CUpperCaseWordsDict upperWords;

@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <utility>
+
 #include "tocscan/findings_model.h"
 #include "uicommon/title_tip_delegate.h"
 
@@ -68,7 +70,13 @@ bool CTocscanView::event(QEvent* event) {
 
 void CTocscanView::keyPressEvent(QKeyEvent* event) {
     // F1 on the list shows no help; Enter opens the viewer when it is released.
-    if (event->key() == Qt::Key_F1 || IsEnter(event)) {
+    if (IsEnter(event)) {
+        if (!event->isAutoRepeat())
+            enterPressedHere_ = true;
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F1) {
         event->accept();
         return;
     }
@@ -78,10 +86,16 @@ void CTocscanView::keyPressEvent(QKeyEvent* event) {
 void CTocscanView::keyReleaseEvent(QKeyEvent* event) {
     if (IsEnter(event) && !event->isAutoRepeat()) {
         event->accept();
-        OpenSelected();
+        if (std::exchange(enterPressedHere_, false))
+            OpenSelected();
         return;
     }
     QTableView::keyReleaseEvent(event);
+}
+
+void CTocscanView::focusOutEvent(QFocusEvent* event) {
+    enterPressedHere_ = false;
+    QTableView::focusOutEvent(event);
 }
 
 void CTocscanView::mouseDoubleClickEvent(QMouseEvent* event) {

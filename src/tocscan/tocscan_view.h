@@ -24,10 +24,15 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void OpenSelected();
+
+    // The Enter being released was pressed in the list, not in a message box that closed
+    // on the press and gave the focus back to the list.
+    bool enterPressedHere_ = false;
 };
 
 }  // namespace toc

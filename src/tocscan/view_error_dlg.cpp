@@ -11,14 +11,20 @@
 #include "scan/finding_texts.h"
 #include "tocscan/finding_context.h"
 #include "tocscan/viewer_stepping.h"
+#include "uicommon/caption_width.h"
 #include "uicommon/editor_text.h"
 #include "uicommon/prompter.h"
 
 namespace toc {
 
 CViewErrorDlg::CViewErrorDlg(const TocFindings& findings, int current,
-                             std::function<void(int)> selectRow, QWidget* owner)
-    : QDialog(owner), findings_(findings), current_(current), selectRow_(std::move(selectRow)) {
+                             std::function<void(int)> selectRow, QWidget* owner,
+                             const FileStamps* scannedFiles)
+    : QDialog(owner),
+      findings_(findings),
+      current_(current),
+      selectRow_(std::move(selectRow)),
+      scannedFiles_(scannedFiles) {
     setWindowTitle(QStringLiteral("Просмотр пунктов оглавления Лексиум"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -63,6 +69,7 @@ CViewErrorDlg::CViewErrorDlg(const TocFindings& findings, int current,
     layout->addWidget(new QLabel(QStringLiteral("Пункт оглавления"), this));
     layout->addWidget(context_, 1);
     layout->addWidget(buttons);
+    ui::FitCaption(this);
 
     Show();
 }
@@ -101,7 +108,12 @@ void CViewErrorDlg::Show() {
     line_->setText(ui::ToEditorText(ViewerLineText(finding)));
     Lines context;
     std::string error;
-    if (LoadFindingContext(finding, context, error)) {
+    const FileStamp* scanned = nullptr;
+    if (scannedFiles_) {
+        const auto it = scannedFiles_->find(finding.path);
+        scanned = it == scannedFiles_->end() ? nullptr : &it->second;
+    }
+    if (LoadFindingContext(finding, scanned, context, error)) {
         QString text;
         for (const std::string& line : context) text += ui::ToEditorText(line) + QLatin1Char('\n');
         context_->setPlainText(text);

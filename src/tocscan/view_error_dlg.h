@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "scan/file_stamp.h"
 #include "scan/toc_finding.h"
 
 class QLabel;
@@ -16,9 +17,10 @@ namespace toc {
 class CViewErrorDlg final : public QDialog {
     Q_OBJECT
 public:
-    // selectRow keeps the findings list in step; the findings are not copied.
+    // selectRow keeps the findings list in step; the findings are not copied. With the
+    // stamps of the scanned files, a file changed since is said instead of its lines.
     CViewErrorDlg(const TocFindings& findings, int current, std::function<void(int)> selectRow,
-                  QWidget* owner);
+                  QWidget* owner, const FileStamps* scannedFiles = nullptr);
 
     int Current() const { return current_; }
     void OnPrevious();
@@ -36,6 +38,7 @@ private:
     const TocFindings& findings_;
     int current_;
     std::function<void(int)> selectRow_;
+    const FileStamps* scannedFiles_;
 
     QLabel* counter_;
     QLabel* document_;

@@ -139,7 +139,7 @@ TEST_F(ConvertCommandTest, FailedSaveSaysWhyAndKeepsWhatStood) {
         Run("convert --output " + Quote(root_ / "out") + " " + Quote(Doc("federal_law.rla")));
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("Ошибка сохранения файла"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("directory"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("это папка"), std::string::npos) << run.err;
     EXPECT_TRUE(fs::is_directory(root_ / "out" / "federal_law.rla"));
 }
 

@@ -7,8 +7,11 @@
 #include <fstream>
 #include <string>
 
+#include "engine/toc_recognizer.h"
+#include "engine/upper_case_words_dict.h"
 #include "store/code_page.h"
 #include "store/cp1251_literal.h"
+#include "store/marker_line.h"
 
 namespace toc {
 namespace {
@@ -44,11 +47,13 @@ TEST(DocumentKindDictionary, AddKindNormalisesAndRejectsEmptyAndDuplicateTitles)
     EXPECT_TRUE(dict.AddKind("  федеральный   закон "_cp, reporter));
     EXPECT_FALSE(dict.AddKind("Федеральный закон"_cp, reporter));
     EXPECT_FALSE(dict.AddKind("  ", reporter));
+    EXPECT_FALSE(dict.AddKind(" \t ", reporter));  // blank once trimmed
     EXPECT_EQ(dict.kinds, Lines{Cp("ФЕДЕРАЛЬНЫЙ ЗАКОН"_cp)});
     EXPECT_EQ(
         reporter.messages,
         (std::vector<Message>{
             {"Вид документа \"ФЕДЕРАЛЬНЫЙ ЗАКОН\" уже находится в словаре!", MessageIcon::Error},
+            {"Введите вид документа!", MessageIcon::Error},
             {"Введите вид документа!", MessageIcon::Error},
         }));
 }
@@ -73,11 +78,14 @@ protected:
     RecordingReporter reporter_;
 };
 
-TEST_F(ImportFromFileTest, DosLinesAreTakenOverOnceAsTheyAre) {
+// Blank lines (also of tabs alone) are passed over: as titles they would match the blank
+// lines of every title block.
+TEST_F(ImportFromFileTest, DosLinesAreTakenOverOnceAsTheyAreButBlankOnesNot) {
     dict_.kinds = {Cp("КОДЕКС"_cp)};
-    const std::string path = WriteFile(Cp866("ЗАКОН\r\nзакон\r\nЗАКОН\r\n\r\nКОДЕКС\r\n"_cp));
+    const std::string path =
+        WriteFile(Cp866("ЗАКОН\r\nзакон\r\nЗАКОН\r\n\r\n \t \r\nКОДЕКС\r\n"_cp));
     ASSERT_TRUE(dict_.ImportFromFile(path, ImportCodePage::Dos, reporter_));
-    const Lines expected = {Cp("КОДЕКС"_cp), Cp("ЗАКОН"_cp), Cp("закон"_cp), ""};
+    const Lines expected = {Cp("КОДЕКС"_cp), Cp("ЗАКОН"_cp), Cp("закон"_cp)};
     EXPECT_EQ(dict_.kinds, expected);
     ASSERT_TRUE(dict_.ImportFromFile(path, ImportCodePage::Dos, reporter_));
     EXPECT_EQ(dict_.kinds, expected);
@@ -122,6 +130,41 @@ TEST_F(ImportFromFileTest, UnreadableFileChangesNothing) {
     EXPECT_EQ(dict_.kinds, Lines{"A"});
     EXPECT_EQ(reporter_.messages,
               (std::vector<Message>(2, {"Ошибка чтения файла!", MessageIcon::Error})));
+}
+
+// An archive written before blank titles were refused may hold one; the engine must not
+// take a blank line of the title block for the document's kind.
+TEST(DocumentKindDictionary, ABlankTitleOfAnOldArchiveMatchesNothing) {
+    const Lines document = {MarkerLine(Marker::Title),
+                            Cp("РОССИЙСКАЯ ФЕДЕРАЦИЯ"_cp),
+                            "",
+                            Cp("ФЕДЕРАЛЬНЫЙ ЗАКОН"_cp),
+                            "",
+                            Cp("О ДОБРОВОЛЬНЫХ ДРУЖИНАХ"_cp),
+                            MarkerLine(Marker::BlockEnd),
+                            "",
+                            MarkerLine(Marker::Title),
+                            Cp("Глава 1. ОБЩИЕ ПОЛОЖЕНИЯ"_cp),
+                            MarkerLine(Marker::BlockEnd),
+                            "",
+                            Cp("Статья 1. Предмет регулирования"_cp),
+                            "",
+                            Cp("    Текст."_cp),
+                            "",
+                            Cp("Статья 2. Основные понятия"_cp),
+                            "",
+                            Cp("    Текст."_cp)};
+    const CUpperCaseWordsDict upperWords;
+    const auto convert = [&](const Lines& titles) {
+        DocumentKindDictionary kinds;
+        kinds.kinds = titles;
+        TocRecognizer recognizer(upperWords, kinds);
+        Lines lines = document;
+        recognizer.Run(lines);
+        return lines;
+    };
+    const Lines expected = convert({Cp("ФЕДЕРАЛЬНЫЙ ЗАКОН"_cp)});
+    EXPECT_EQ(convert({"", Cp("ФЕДЕРАЛЬНЫЙ ЗАКОН"_cp), " \t"}), expected);
 }
 
 TEST(DocumentKindDictionary, SortOrdersBytesUnsigned) {

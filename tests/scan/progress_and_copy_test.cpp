@@ -44,6 +44,7 @@ TEST(CopyDocuments, OncePerDocumentReplacingAndReportingFailures) {
     test::WriteFile(source / "a.rla", "A");
     test::WriteFile(source / "b.rla", "B");
     test::WriteFile(source / "blocked.rla", "C");
+    test::WriteFile(source / "sub" / "a.rla", "second A");
     test::WriteFile(target / "a.rla", "old");
 
     auto finding = [](const std::filesystem::path& path) {
@@ -52,21 +53,36 @@ TEST(CopyDocuments, OncePerDocumentReplacingAndReportingFailures) {
     const TocFindings findings = {
         finding(source / "a.rla"),       finding(source / "a.rla"), finding(source / "a.rla"),
         finding(source / "b.rla"),       finding(source / "b.rla"), finding(source / "gone.rla"),
-        finding(source / "blocked.rla"),
+        finding(source / "blocked.rla"), finding(source / "sub" / "a.rla"),
+        finding(source / "a.rla"),  // the same file again: copied once, no failure
     };
     RecordingReporter reporter;
     int pumps = 0;
     const CopyResult result = CopyDocuments(findings, target.string(), reporter, [&] { ++pumps; });
 
+    EXPECT_EQ(result.documents, 5);
     EXPECT_EQ(result.copied, 2);
     EXPECT_EQ(pumps, 1);  // after the copy for finding 0
+    // A second document of the same name keeps the first in place and is a failure.
     EXPECT_EQ(test::ReadFile(target / "a.rla"), "A");
     EXPECT_EQ(test::ReadFile(target / "b.rla"), "B");
-    ASSERT_EQ(result.failures.size(), 2u);
+    ASSERT_EQ(result.failures.size(), 3u);
     EXPECT_EQ(result.failures[0].path, (source / "gone.rla").string());
     EXPECT_EQ(result.failures[1].path, (source / "blocked.rla").string());
-    ASSERT_EQ(reporter.messages.size(), 2u);
-    EXPECT_NE(reporter.messages[0].first.find("gone.rla"), std::string::npos);
+    EXPECT_EQ(result.failures[2].path, (source / "sub" / "a.rla").string());
+    const std::string target_a = (target / "a.rla").string();
+    EXPECT_EQ(result.failures[0].message, "Не удалось скопировать файл " +
+                                              (source / "gone.rla").string() + " в " +
+                                              (target / "gone.rla").string() +
+                                              ": нет такого файла или папки");
+    EXPECT_EQ(result.failures[1].message.substr(result.failures[1].message.rfind(": ")),
+              ": это папка");
+    EXPECT_EQ(result.failures[2].message, "Не удалось скопировать файл " +
+                                              (source / "sub" / "a.rla").string() + ": в " +
+                                              target_a + " копируется " +
+                                              (source / "a.rla").string() + " с тем же именем");
+    ASSERT_EQ(reporter.messages.size(), 3u);
+    EXPECT_EQ(reporter.messages[2].first, result.failures[2].message);
     // No temporary file is left behind.
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(target))

@@ -68,7 +68,8 @@ TEST(SaveReport, FailureIsReportedAndKeepsTheEarlierFile) {
     EXPECT_FALSE(
         SaveDocumentList(path, {"1"}, reporter, {.failAfterBytes = {}, .failAtRename = true}));
     ASSERT_EQ(reporter.messages.size(), 2u);
-    EXPECT_EQ(reporter.messages[0].first, "Ошибка сохранения файла!");
+    EXPECT_EQ(reporter.messages[0].first,
+              "Ошибка сохранения файла " + path + "!\nзапись после 10 байт: сбой, вызванный проверкой");
     EXPECT_EQ(test::ReadFile(path), "earlier");
 
     EXPECT_TRUE(SaveReport(path, findings, reporter));

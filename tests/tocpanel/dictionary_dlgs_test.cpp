@@ -145,10 +145,13 @@ private slots:
         QCOMPARE(prompter.errors.back().first,
                  std::string("Вид документа \"ФЕДЕРАЛЬНЫЙ ЗАКОН\" уже находится в словаре!"));
         QCOMPARE(dialog.List().topLevelItemCount(), 4);
+        Type(dialog, dialog.NewTitle(), QStringLiteral(" \t "), dialog.AddButton());
+        QCOMPARE(prompter.errors.back().first, std::string("Введите вид документа!"));
+        QCOMPARE(dialog.List().topLevelItemCount(), 4);
     }
 
     void documentKindsImportTwiceAndCancel() {
-        std::string dos = Utf8ToCp1251("ЗАКОН\r\nзакон\r\nЗАКОН\r\n\r\n");
+        std::string dos = Utf8ToCp1251("ЗАКОН\r\nзакон\r\nЗАКОН\r\n\r\n  \r\n");
         ConvertCp1251To866(dos);
         const std::string dosFile = WriteFile("kinds.txt", dos);
         const std::string winFile = WriteFile("kinds-win.txt", Utf8ToCp1251("КОДЕКС\n"));
@@ -160,16 +163,18 @@ private slots:
             ImportFileChoice{winFile, ImportCodePage::Windows},
             ImportFileChoice{dir.filePath("absent").toStdString(), ImportCodePage::Dos}};
         dialog.ImportButton().click();
-        QCOMPARE(Utf8(dialog.Dictionary().kinds), (std::vector<std::string>{"", "ЗАКОН", "закон"}));
+        // Blank lines give no title: it would match the blank lines of every title block.
+        QCOMPARE(Utf8(dialog.Dictionary().kinds), (std::vector<std::string>{"ЗАКОН", "закон"}));
+        QCOMPARE(Rows(dialog.List()), (QStringList{"1 ЗАКОН", "2 закон"}));
         dialog.ImportButton().click();
         dialog.ImportButton().click();
-        QCOMPARE(dialog.Dictionary().kinds.size(), std::size_t{3});
+        QCOMPARE(dialog.Dictionary().kinds.size(), std::size_t{2});
         dialog.ImportButton().click();
         QCOMPARE(Utf8(dialog.Dictionary().kinds),
-                 (std::vector<std::string>{"", "ЗАКОН", "КОДЕКС", "закон"}));
+                 (std::vector<std::string>{"ЗАКОН", "КОДЕКС", "закон"}));
         dialog.ImportButton().click();
         QCOMPARE(prompter.errors.back().first, std::string("Ошибка чтения файла!"));
-        QCOMPARE(dialog.List().topLevelItemCount(), 4);
+        QCOMPARE(dialog.List().topLevelItemCount(), 3);
         QVERIFY(kinds.kinds.empty());
     }
 

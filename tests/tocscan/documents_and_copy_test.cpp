@@ -1,12 +1,18 @@
 // The documents dialog and the copying of the documents that have findings.
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include "scan/report_writer.h"
+#include "tocscan/about_dlg.h"
 #include "tocscan/docs_dlg.h"
+#include "tocscan/failure_summary.h"
 #include "tocscan/tocscan_app.h"
+#include "tocscan/scan_progress_dlg.h"
 #include "tocscan/tocscan_fixture.h"
+#include "tocscan/view_error_dlg.h"
+#include "uicommon/caption_width.h"
 #include "uicommon/command_table.h"
 #include "uicommon/prompter.h"
 
@@ -52,21 +58,30 @@ private slots:
         QCOMPARE(ReadFile(path.toStdString()), DocumentListBytes(documents));
         QVERIFY(prompter_.shown.empty());
 
-        // A file that cannot be written is said, and nothing else happens.
+        // A file that cannot be written is said with the reason, and nothing else happens.
         QVERIFY(!dialog.SaveTo(dir.filePath(QStringLiteral("missing/list.txt"))));
-        QCOMPARE(prompter_.Texts(), QStringList{QStringLiteral("Ошибка сохранения файла!")});
+        QCOMPARE(prompter_.Texts(),
+                 QStringList{QStringLiteral("Ошибка сохранения файла %1!\nне удалось создать "
+                                            "файл в папке %2: нет такого файла или папки")
+                                 .arg(dir.filePath(QStringLiteral("missing/list.txt")),
+                                      dir.filePath(QStringLiteral("missing")))});
+        QCOMPARE(prompter_.shown[0].icon, MessageIcon::Error);
     }
 
-    void eachDocumentIsCopiedOnceAndFailuresAreSaidBeforeTheEnd() {
+    // Failures, a second document of a name already copied among them, are said in one
+    // window at the end, and the copy is then not "завершено".
+    void eachDocumentIsCopiedOnceAndFailuresAreSaidTogetherAtTheEnd() {
         QTemporaryDir dir;
         const fs::path root = dir.path().toStdString();
         const fs::path a = root / "a" / "law.rla";
         const fs::path b = root / "b" / "order.rla";
+        const fs::path sameName = root / "b" / "law.rla";
         const fs::path gone = root / "b" / "gone.rla";
         fs::create_directories(a.parent_path());
         fs::create_directories(b.parent_path());
         WriteFile(a, "law");
         WriteFile(b, "order");
+        WriteFile(sameName, "another law");
         const fs::path target = root / "target";
         fs::create_directories(target);
         WriteFile(target / "order.rla", "old");
@@ -76,20 +91,75 @@ private slots:
         for (int i = 0; i < 3; ++i) findings.push_back(FindingIn(a, "1"));
         for (int i = 0; i < 2; ++i) findings.push_back(FindingIn(b, "2"));
         findings.push_back(FindingIn(gone, "3"));
+        findings.push_back(FindingIn(sameName, "4"));
         frame.Model()->SyncRows();
         QVERIFY(frame.Commands().IsEnabled(ID_COPY_DOCUMENTS));
 
+        FailuresCatcher catcher;
         frame.CopyDocumentsTo(QString::fromStdString(target.string()));
-        QCOMPARE(ReadFile(target / "law.rla"), std::string("law"));
+        QCOMPARE(ReadFile(target / "law.rla"), std::string("law"));      // the first kept
         QCOMPARE(ReadFile(target / "order.rla"), std::string("order"));  // replaced
         QCOMPARE(std::distance(fs::directory_iterator(target), fs::directory_iterator()), 2);
-        const QStringList texts = prompter_.Texts();
-        QCOMPARE(texts.size(), 2);
-        QVERIFY(texts[0].contains(QString::fromStdString(gone.string())));
-        QCOMPARE(texts[1], QStringLiteral("Копирование документов завершено."));
-        QCOMPARE(prompter_.shown[1].icon, MessageIcon::Information);
-        QCOMPARE(prompter_.shown[1].caption, QStringLiteral("Tocscan"));
+        QVERIFY(prompter_.shown.empty());
+        QCOMPARE(catcher.seen.size(), 1);
+        const FailuresCatcher::Seen& seen = catcher.seen[0];
+        QCOMPARE(seen.caption, QStringLiteral("Tocscan"));
+        const QString gonePath = QString::fromStdString(gone.string());
+        const QString failures[] = {
+            QStringLiteral("Не удалось скопировать файл %1 в %2: нет такого файла или папки")
+                .arg(gonePath, QString::fromStdString((target / "gone.rla").string())),
+            QStringLiteral("Не удалось скопировать файл %1: в %2 копируется %3 с тем же именем")
+                .arg(QString::fromStdString(sameName.string()),
+                     QString::fromStdString((target / "law.rla").string()),
+                     QString::fromStdString(a.string())),
+        };
+        QCOMPARE(seen.failures, (QStringList{failures[0], failures[1]}));
+        QCOMPARE(seen.text,
+                 QStringLiteral("Не все документы скопированы: не удалось скопировать 2 из 4.\n\n"
+                                "Причины:\n") +
+                     failures[0] + QLatin1Char('\n') + failures[1]);
         QVERIFY(!frame.Doc().busy);
+
+        // Without a failure the copy ends as it always has.
+        frame.Doc().findings.resize(5);
+        frame.CopyDocumentsTo(QString::fromStdString(target.string()));
+        QCOMPARE(prompter_.Texts(), QStringList{QStringLiteral("Копирование документов завершено.")});
+        QCOMPARE(prompter_.shown[0].icon, MessageIcon::Information);
+        QCOMPARE(prompter_.shown[0].caption, QStringLiteral("Tocscan"));
+        QCOMPARE(catcher.seen.size(), 1);
+    }
+
+    void manyFailuresNameTheFirstThreeAndListThemAll() {
+        QStringList failures;
+        for (int i = 1; i <= 17; ++i) failures << QStringLiteral("Ошибка %1").arg(i);
+        const FailureSummary summary = ScanFailureSummary(failures, 40);
+        QCOMPARE(summary.text, QStringLiteral("Не все файлы проверены: не удалось проверить 17 из "
+                                              "40.\n\nПервые причины:\nОшибка 1\nОшибка 2\n"
+                                              "Ошибка 3"));
+        CFailuresDlg dialog(summary, nullptr);
+        QCOMPARE(dialog.List()->toPlainText().split(QLatin1Char('\n')), failures);
+        QVERIFY(dialog.List()->isReadOnly());
+    }
+
+    // The window manager cuts a caption wider than the title bar leaves it.
+    void everyDialogIsWideEnoughForItsCaption() {
+        const Lines documents = {"1"};
+        const TocFindings findings(1);
+        FileChoosers choosers;
+        std::vector<std::unique_ptr<QDialog>> dialogs;
+        dialogs.push_back(std::make_unique<CDocsDlg>(documents, choosers, nullptr));
+        dialogs.push_back(std::make_unique<CAboutDlg>(nullptr));
+        dialogs.push_back(std::make_unique<ScanProgressDlg>(QStringLiteral("Поиск оглавлений"),
+                                                            10, nullptr));
+        dialogs.push_back(std::make_unique<CViewErrorDlg>(findings, 0, nullptr, nullptr));
+        dialogs.push_back(std::make_unique<CFailuresDlg>(
+            CopyFailureSummary({QStringLiteral("x")}, 1), nullptr));
+        for (const auto& dialog : dialogs) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+            QVERIFY2(dialog->width() >= ui::CaptionWidth(dialog->windowTitle()),
+                     qPrintable(dialog->windowTitle()));
+        }
     }
 
     void theCommandsFollowTheLists() {

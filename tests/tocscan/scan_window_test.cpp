@@ -1,10 +1,13 @@
 // The scan from the window: its rows, counters, report and document list are those of
-// tocbatch scan; a cancel keeps a prefix; failures show in their place; the hand-over waits
-// while a dialog is open.
+// tocbatch scan; a cancel keeps a prefix; failures are said together at the end; the
+// hand-over waits while a dialog is open.
 #include <QLabel>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <sys/stat.h>
 
 #include "scan/report_writer.h"
 #include "tocscan/docs_dlg.h"
@@ -17,36 +20,6 @@
 using namespace toc;
 using namespace toc::test;
 
-namespace {
-
-// Records, with every message, how many rows the list showed at that moment; turns the
-// event loop for a while, as a message box does, and records whether results came meanwhile.
-class RowCountingPrompter final : public ui::Prompter {
-public:
-    explicit RowCountingPrompter(const CMainFrame& frame) : frame_(frame) {}
-    void Show(const QString& text, MessageIcon, const QString& caption) override {
-        const std::size_t handedOver = frame_.Driver().handedOver();
-        shown.append({text, caption, frame_.Model()->rowCount(), false});
-        QTest::qWait(50);
-        shown.back().handedOverMeanwhile = frame_.Driver().handedOver() != handedOver;
-    }
-    QMessageBox::StandardButton Ask(const QString&, MessageIcon, QMessageBox::StandardButtons,
-                                    const QString&) override {
-        return QMessageBox::No;
-    }
-    struct Shown {
-        QString text;
-        QString caption;
-        int rows;
-        bool handedOverMeanwhile;
-    };
-    QList<Shown> shown;
-
-private:
-    const CMainFrame& frame_;
-};
-
-}  // namespace
 
 class ScanWindowTest : public QObject {
     Q_OBJECT
@@ -136,31 +109,29 @@ private slots:
                      .arg(examined));
     }
 
-    void aFailureShowsInItsPlaceAndTheScanGoesOn() {
+    // The scan goes on past a file it cannot read, and says all such files once, at the end.
+    void failuresAreSaidTogetherWhenTheScanEnds() {
         CMainFrame frame;
-        RowCountingPrompter prompter(frame);
-        ui::SetPrompter(&prompter);
         const fs::path missing[] = {folder_ / "doc1020_missing.rla",
                                     folder_ / "doc1500_missing.rla"};
+        FailuresCatcher catcher;
         frame.OpenPaths({QString::fromStdString(missing[1]), QString::fromStdString(folder_),
                          QString::fromStdString(missing[0])});
         QVERIFY(WaitForScan(frame));
         const auto& files = frame.Doc().fileList;
         QVERIFY(std::is_sorted(files.begin(), files.end()));
         QCOMPARE(files.size(), 122u);
-        QCOMPARE(prompter.shown.size(), 2);
-        for (int i = 0; i < 2; ++i) {
-            const auto& shown = prompter.shown[i];
-            QVERIFY(shown.text.startsWith(QStringLiteral("Не удалось прочитать файл ")));
-            QVERIFY(shown.text.contains(QString::fromStdString(missing[i])));
-            QCOMPARE(shown.caption, QStringLiteral("Tocscan"));
-            QVERIFY(!shown.handedOverMeanwhile);
-            // The rows of the files sorted before the missing one were there, no others.
-            std::size_t before = 0;
-            for (const TocFinding& finding : frame.Doc().findings)
-                before += finding.path < missing[i].string();
-            QCOMPARE(shown.rows, static_cast<int>(before));
-        }
+        QVERIFY(prompter_.shown.empty());
+        QCOMPARE(catcher.seen.size(), 1);
+        const FailuresCatcher::Seen& seen = catcher.seen[0];
+        QCOMPARE(seen.caption, QStringLiteral("Tocscan"));
+        QVERIFY(seen.text.startsWith(
+            QStringLiteral("Не все файлы проверены: не удалось проверить 2 из 122.")));
+        QCOMPARE(seen.failures.size(), 2);
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(seen.failures[i],
+                     QStringLiteral("Не удалось прочитать файл %1: нет такого файла или папки")
+                         .arg(QString::fromStdString(missing[i].string())));
         QCOMPARE(frame.Model()->rowCount(), static_cast<int>(frame.Doc().findings.size()));
         QCOMPARE(frame.Driver().handedOver(), 122u);
     }
@@ -195,6 +166,53 @@ private slots:
         QTest::qWait(1);
         frame->close();
         frame.reset();  // the workers must not outlive the dictionaries
+    }
+
+    // A folder without a document to scan is said in the status bar, and the findings of the
+    // scan before go: they would pass for the folder's.
+    void aFolderWithNothingToScanIsSaidAndClearsTheFindings() {
+        QTemporaryDir dir;
+        const fs::path root = dir.path().toStdString();
+        const fs::path empty = root / "empty";
+        const fs::path odd = root / "odd";
+        fs::create_directories(empty);
+        fs::create_directories(odd / "folder.rla");
+        fs::create_symlink(root / "nowhere.rla", odd / "dangling.rla");
+        QCOMPARE(::mkfifo((odd / "pipe.rla").c_str(), 0600), 0);
+        const fs::path missing = root / "missing";
+        const struct {
+            fs::path folder;
+            QString status;
+        } cases[] = {
+            {empty, QStringLiteral("Нет документов для проверки (*.rla) в %1")},
+            {odd, QStringLiteral("Нет документов для проверки (*.rla) в %1")},
+            {missing, QStringLiteral("Не удалось прочитать папку %1: нет такого файла или папки")},
+        };
+        fs::path chosen;
+        FileChoosers choosers;
+        choosers.folder = [&chosen](QWidget*, const QString&) {
+            return std::optional<QString>(QString::fromStdString(chosen.string()));
+        };
+        CMainFrame frame(choosers);
+        for (const auto& c : cases) {
+            chosen = folder_;
+            frame.Doc().fileList.clear();
+            frame.Commands().Trigger(ID_OPEN_FOLDER);
+            QVERIFY(WaitForScan(frame));
+            QVERIFY(frame.Model()->rowCount() > 0);
+            QVERIFY(frame.statusBar()->currentMessage().isEmpty());
+            frame.Doc().fileList.clear();
+            chosen = c.folder;
+            frame.Commands().Trigger(ID_OPEN_FOLDER);
+            QVERIFY(!frame.Doc().busy);
+            QCOMPARE(frame.statusBar()->currentMessage(),
+                     c.status.arg(QString::fromStdString(c.folder.string())));
+            QCOMPARE(frame.Model()->rowCount(), 0);
+            QVERIFY(frame.Doc().documentList.empty());
+            QCOMPARE(frame.CountersPane()->text(),
+                     QStringLiteral("Оглавлений: 0 Документов: 0 Обработано: 0"));
+            QVERIFY(!frame.Commands().IsEnabled(ID_COPY_DOCUMENTS));
+        }
     }
 
     void choosingAFolderAddsToTheListAndChoosingFilesReplacesIt() {

@@ -5,12 +5,16 @@
 #include <QSignalSpy>
 #include <QString>
 #include <QStringList>
+#include <QApplication>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <string>
 
 #include "scan/scan_fixture.h"
+#include "tocscan/failures_dlg.h"
 #include "tocscan/findings_model.h"
 #include "tocscan/main_frame.h"
 
@@ -92,5 +96,35 @@ inline bool WaitForScan(CMainFrame& frame) {
     QSignalSpy finished(&frame, &CMainFrame::scanFinished);
     return finished.wait(60000);
 }
+
+// Closes every failures window as it opens, keeping what it showed.
+class FailuresCatcher {
+public:
+    struct Seen {
+        QString caption;
+        QString text;
+        QStringList failures;
+    };
+
+    FailuresCatcher() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<CFailuresDlg*>(widget);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                seen.append({dialog->windowTitle(), dialog->Text(),
+                             dialog->List()->toPlainText().split(QLatin1Char('\n'))});
+                dialog->accept();
+            }
+        });
+        timer_.start();
+    }
+
+    QList<Seen> seen;
+
+private:
+    QTimer timer_;
+};
 
 }  // namespace toc::test

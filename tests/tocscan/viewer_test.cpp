@@ -2,6 +2,7 @@
 // and the context lines read back from the file.
 #include <QApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -151,6 +152,24 @@ private slots:
         const QRect cell = view->visualRect(frame.Model()->index(4, 1));
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(opened, 4);
+
+        // Enter answers a message box on its press; its release then reaches the list, which
+        // has the focus again, and must not open the viewer.
+        opened = -1;
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Tocscan"),
+                        QStringLiteral("Создать папку?"), QMessageBox::Yes | QMessageBox::No,
+                        &frame);
+        box.setDefaultButton(QMessageBox::Yes);
+        QTimer::singleShot(0, [&box] { QTest::keyPress(&box, Qt::Key_Return); });
+        QCOMPARE(box.exec(), int(QMessageBox::Yes));
+        view->setFocus();
+        QTimer::singleShot(0, closeViewer);
+        QTest::keyRelease(view, Qt::Key_Return);
+        QTest::qWait(20);
+        QCOMPARE(opened, -1);
+        QTimer::singleShot(0, closeViewer);
+        QTest::keyClick(view, Qt::Key_Return);  // a whole Enter in the list still opens it
+        QCOMPARE(opened, 4);
     }
 
     // The scan keeps no context; the viewer's lines are those the scan would have kept.
@@ -166,10 +185,52 @@ private slots:
                     .contextLines;
             Lines context;
             std::string error;
-            QVERIFY(LoadFindingContext(finding, context, error));
+            QVERIFY(LoadFindingContext(finding, nullptr, context, error));
             QCOMPARE(context, expected);
             QVERIFY(!context.empty());
         }
+    }
+
+    // The viewer reads the lines from the file; once the file has changed since the scan,
+    // the lines at the finding's place are others, and it says so instead of showing them.
+    void aFileChangedSinceTheScanIsSaidInsteadOfOtherLines() {
+        QTemporaryDir dir;
+        const fs::path path = fs::path(dir.path().toStdString()) / "law.rla";
+        Lines text = Cp1251Lines({"Текст документа."});
+        for (const char* heading : {"Раздел 1. Общие положения", "Раздел 2. Порядок"}) {
+            text.push_back(Open());
+            text.push_back(Cp1251(heading));
+            text.push_back(Close());
+            text.push_back(Cp1251("Текст раздела."));
+        }
+        WriteFile(path, DocumentBytes("5", text));
+        CMainFrame frame;
+        frame.OpenPaths({dir.path()});
+        QVERIFY(WaitForScan(frame));
+        QCOMPARE(frame.Doc().findings.size(), 2u);
+        auto shown = [&frame] {
+            QString context;
+            QTimer::singleShot(0, [&] {
+                auto* viewer = qobject_cast<CViewErrorDlg*>(QApplication::activeModalWidget());
+                if (!viewer)
+                    return;
+                context = viewer->ContextText();
+                viewer->accept();
+            });
+            frame.OpenViewer(1);
+            return context;
+        };
+        QVERIFY(shown().contains(QStringLiteral("Раздел 2. Порядок")));
+
+        // Two lines in front: the finding's line now holds the closing marker of the block
+        // before it.
+        text.insert(text.begin(), {Cp1251("Вставка."), Cp1251("Ещё вставка.")});
+        WriteFile(path, DocumentBytes("5", text));
+        const QString changed = shown();
+        QVERIFY2(changed.startsWith(QStringLiteral("Файл %1 изменился после проверки")
+                                        .arg(QString::fromStdString(path.string()))),
+                 qPrintable(changed));
+        QVERIFY(!changed.contains(QStringLiteral("Раздел")));
     }
 
     void aChangedOrMissingFileIsSaidInPlaceOfTheLines() {
