@@ -182,7 +182,10 @@ void CMainFrame::BuildCommands() {
             .Checked([this] { return statusBar()->isVisible(); }),
         CommandRow(kInsertTocTag, "&Вставить тег оглавления",
                    "Вставка тега оглавления в текст документа\nВставить тег оглавления")
-            .Does([e] { toc::InsertTocTagAtSelection(*e); })
+            .Does([v, e] {
+                toc::InsertTocTagAtSelection(*e);
+                v->RefreshToc(true);
+            })
             .Icon(Icon("toc_tag")),
         CommandRow(kUpperCase, "В &верхний регистр",
                    "Перевод букв в выделеном блоке текста в верхний регистр\nВ верхний регистр")
@@ -195,7 +198,10 @@ void CMainFrame::BuildCommands() {
             .When(selected)
             .Icon(Icon("lower_case")),
         CommandRow(kDeleteTocItems, "&Удалить пункты оглавления")
-            .Does([e] { toc::DeleteTocItemsInEditorSelection(*e); })
+            .Does([v, e] {
+                toc::DeleteTocItemsInEditorSelection(*e);
+                v->RefreshToc(true);
+            })
             .When(selected)
             .Icon(Icon("delete_items")),
         CommandRow(kMakeBak, "&Создавать .bak файлы при сохранении",

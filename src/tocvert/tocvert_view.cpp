@@ -370,16 +370,20 @@ void CTocvertView::WriteSettings() {
 
 // ---- Find, replace, print ------------------------------------------------------------
 
-void CTocvertView::Find() {
-    if (!findDialog_)
+FindDialog& CTocvertView::FindDialogOnce() {
+    if (!findDialog_) {
         findDialog_ = new FindDialog(editor_, this);
-    findDialog_->ShowFor(false);
+        connect(findDialog_, &FindDialog::replacedAll, this, [this] { RefreshToc(true); });
+    }
+    return *findDialog_;
+}
+
+void CTocvertView::Find() {
+    FindDialogOnce().ShowFor(false);
 }
 
 void CTocvertView::Replace() {
-    if (!findDialog_)
-        findDialog_ = new FindDialog(editor_, this);
-    findDialog_->ShowFor(true);
+    FindDialogOnce().ShowFor(true);
 }
 
 void CTocvertView::FindNext() {

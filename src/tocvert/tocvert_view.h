@@ -97,6 +97,7 @@ private:
     void ShowCaretPosition();
     void ResetDocumentState();
     void OpenFirstQueued();
+    FindDialog& FindDialogOnce();
     // The printer the print commands share, made with half-inch margins on first use.
     QPrinter& Printer();
 
