@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "store/code_page.h"
+#include "store/cp1251_literal.h"
 #include "store/file_ops.h"
 #include "tocpanel/toc_panel_actions.h"
 #include "tocvert/document_editor.h"
@@ -35,6 +36,34 @@ QString Q(const std::string& utf8) {
 }
 
 const char* const kProcessedFolderHint = "\nУкажите папку в пункте меню\"Сервис->Параметры\"";
+
+using toc::operator""_cp;
+constexpr std::string_view kTextField = "$18  Текст документа"_cp;
+
+// A document has the text field; everything before it (or the whole file) is its header.
+bool IsDocument(const toc::DocumentLines& document) {
+    return !document.header.empty() && document.header.back() == kTextField;
+}
+
+QString NotADocumentWarning(const toc::DocumentLines& document) {
+    if (document.header.empty())
+        return QStringLiteral("Файл пуст: это не документ. Он будет сохранён только после правки.");
+    return QStringLiteral("В файле нет поля \"$18  Текст документа\": это не документ. Он будет "
+                          "сохранён только после правки.");
+}
+
+QString HiddenTextWarning(std::size_t offset) {
+    return QStringLiteral("Текст документа кончается символом конца файла (0x1A) в байте %1, а "
+                          "за ним в файле есть ещё данные; они не показаны.\nСохранить документ "
+                          "в этот файл нельзя, чтобы они не пропали.")
+        .arg(offset);
+}
+
+QString HiddenTextSaveRefusal(std::size_t offset) {
+    return QStringLiteral("Документ не сохранён: текст кончается символом конца файла (0x1A) в "
+                          "байте %1, а за ним в файле есть ещё данные, которые пропали бы.")
+        .arg(offset);
+}
 
 }  // namespace
 
@@ -140,25 +169,33 @@ bool CTocvertView::CanPaste() const {
 
 // ---- Workflow ------------------------------------------------------------------------
 
+CTocvertView::OpenOutcome CTocvertView::LeaveCurrentDocument() {
+    if (!modified || currentPath.empty())
+        return OpenOutcome::Opened;
+    if (!options.autoSave) {
+        const auto answer =
+            ui::Ask(QStringLiteral("Текст документа был изменён.\nСохранить изменения?"),
+                    MessageIcon::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel)
+            return OpenOutcome::Stayed;
+        if (answer == QMessageBox::No)
+            return OpenOutcome::Opened;
+    }
+    // A failed save keeps the edits: nothing replaces them.
+    return SaveDocument() ? OpenOutcome::Opened : OpenOutcome::SaveFailed;
+}
+
 bool CTocvertView::OpenDocument(const std::string& path) {
+    return Open(path) == OpenOutcome::Opened;
+}
+
+CTocvertView::OpenOutcome CTocvertView::Open(const std::string& path) {
     if (path == currentPath) {
         ui::ShowError(QStringLiteral("Файл ") + Q(path) + QStringLiteral(" уже обрабатывается!"));
-        return false;
+        return OpenOutcome::Refused;
     }
-    if (modified && !currentPath.empty()) {
-        if (options.autoSave) {
-            if (!SaveDocument())
-                return false;  // the edits stay: nothing replaces them
-        } else {
-            const auto answer = ui::Ask(
-                QStringLiteral("Текст документа был изменён.\nСохранить изменения?"),
-                MessageIcon::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-            if (answer == QMessageBox::Cancel)
-                return false;
-            if (answer == QMessageBox::Yes && !SaveDocument())
-                return false;
-        }
-    }
+    if (const OpenOutcome left = LeaveCurrentDocument(); left != OpenOutcome::Opened)
+        return left;
     modified = true;
     currentPath = path;
     busy = true;
@@ -173,23 +210,40 @@ bool CTocvertView::OpenDocument(const std::string& path) {
         currentPath.clear();
         modified = false;
         UpdateTitle();
-        busy = false;
-        ui::CommandTable::RefreshAll();
-        return false;
+        EndBusy();
+        return OpenOutcome::Refused;
     }
     toc::Lines lines = document.body;
-    doc_.RunTocConversion(lines);
+    const bool converted = doc_.RunTocConversion(lines);
     SetEditorLines(lines);
+    // A document is worth saving untouched only when the engine converted it: one it refused,
+    // a file that is not a document and one whose end is hidden stay as they are until edited.
+    modified = converted && IsDocument(document) && !document.cutAtEndOfFileByte;
     UpdateTitle();
+    EndBusy();
+    if (!IsDocument(document))
+        host_.ShowStatusMessage(NotADocumentWarning(document));
+    if (document.cutAtEndOfFileByte)
+        ui::ShowError(HiddenTextWarning(*document.cutAtEndOfFileByte), MessageIcon::Exclamation);
+    return OpenOutcome::Opened;
+}
+
+// What came in while the work ran (a click on the window's close button, a command) is
+// handled while the work still counts as running, so that the guards see it.
+void CTocvertView::EndBusy() {
+    ui::PumpMessages();
     busy = false;
     ui::CommandTable::RefreshAll();
-    return true;
 }
 
 bool CTocvertView::SaveDocument() {
     // Nothing is open (a closed or deleted document): there is no file to write.
     if (currentPath.empty())
         return false;
+    if (document.cutAtEndOfFileByte) {
+        ui::ShowError(HiddenTextSaveRefusal(*document.cutAtEndOfFileByte));
+        return false;
+    }
     modified = false;
     document.body = GetEditorLines();
     if (options.moveOnSave)
@@ -246,9 +300,18 @@ void CTocvertView::OpenFirstQueued() {
             SetEditorLines({});
         return;
     }
-    const std::string first = documentQueue.front();
+    OpenQueued();
+}
+
+// The entry is used up whatever the open does, except when the current document could not
+// be saved: then nothing was opened, and the operator may still go on once it is saved or
+// declined.
+void CTocvertView::OpenQueued() {
+    const std::string next = documentQueue.front();
     documentQueue.pop_front();
-    OpenDocument(first);
+    if (Open(next) == OpenOutcome::SaveFailed)
+        documentQueue.push_front(next);
+    ui::CommandTable::RefreshAll();
 }
 
 void CTocvertView::OpenFiles() {
@@ -290,11 +353,7 @@ void CTocvertView::OpenPaths(const QStringList& paths) {
 void CTocvertView::NextDocument() {
     if (documentQueue.empty())
         return;
-    const std::string next = documentQueue.front();
-    documentQueue.pop_front();
-    OpenDocument(next);
-    modified = true;
-    UpdateTitle();
+    OpenQueued();
 }
 
 void CTocvertView::ResetDocumentState() {

@@ -92,6 +92,17 @@ public:
     TocList tocList;
 
 private:
+    // How an open ended.
+    enum class OpenOutcome {
+        Opened,      // the document is shown (also one the engine refused)
+        Refused,     // already current, or it could not be read
+        Stayed,      // the operator cancelled at the save question
+        SaveFailed,  // the current document could not be saved: it stays
+    };
+    OpenOutcome Open(const std::string& path);
+    OpenOutcome LeaveCurrentDocument();
+    void OpenQueued();
+    void EndBusy();
     void MoveToProcessedFolder();
     void TextChanged();
     void ShowCaretPosition();

@@ -88,12 +88,24 @@ private slots:
 
     void RefusedDocumentKeepsItsOwnBytes() {
         TocvertFixture f;
-        f.Start();
+        CMainFrame& frame = f.Start();
         const QString path = f.docs + "/new_form_order.rla";
         QByteArray original = ReadAll(path);
         f.View().OpenDocument(path.toStdString());
         QCOMPARE(f.prompter.Texts(), QStringList{kRefusal});
         QCOMPARE(f.prompter.shown[0].caption, QString("Tocvert"));
+        // Nothing was converted: nothing to save until the operator edits it.
+        QVERIFY(!f.View().modified);
+        QVERIFY(!frame.windowTitle().endsWith("*"));
+        QVERIFY(!frame.Commands()->IsEnabled(kFileSave));
+        f.View().options.autoSave = true;
+        QVERIFY(f.View().OpenDocument(f.Doc("federal_law.rla")));
+        QCOMPARE(ReadAll(path), original);
+        QVERIFY(!QFile::exists(f.docs + "/new_form_order.bak"));
+        f.prompter.Clear();
+        QVERIFY(f.View().OpenDocument(path.toStdString()));
+        Type(f.View().Editor(), "x");
+        f.View().Editor()->Undo();
         QVERIFY(f.View().SaveDocument());
         const QByteArray saved = ReadAll(path);
         while (original.endsWith("\r\n")) original.chop(2);
@@ -197,6 +209,9 @@ private slots:
         QCOMPARE(v.currentPath, first);
         QVERIFY(v.modified);
         QVERIFY(frame.windowTitle().endsWith("*"));
+        // The next document is still to come.
+        QCOMPARE(v.documentQueue.size(), std::size_t(4));
+        QVERIFY(frame.Commands()->IsEnabled(kNextDocument));
         QVERIFY(frame.Commands()->IsEnabled(kFileSave));
         QVERIFY(f.EditorText().startsWith("Правка"));
         QVERIFY(!f.prompter.shown.empty());
@@ -208,6 +223,24 @@ private slots:
         v.document.SetWriteFaults({});
         QVERIFY(v.SaveDocument());
         QVERIFY(ReadAll(QString::fromStdString(first)).contains("\x8f\xe0\xa0\xa2\xaa\xa0"));
+    }
+
+    // "Да" at the question, the save fails: the operator stays, the entry too; "Нет" goes on.
+    void AFailedSaveKeepsTheNextDocumentQueued() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        CTocvertView& v = f.View();
+        v.OpenPaths({f.docs + "/federal_law.rla", f.docs + "/old_form_instruction.rla"});
+        v.document.SetWriteFaults({.failAfterBytes = 10, .failAtRename = false});
+        f.prompter.Queue(QMessageBox::Yes);
+        frame.Commands()->Trigger(kNextDocument);
+        QCOMPARE(v.currentPath, f.Doc("federal_law.rla"));
+        QCOMPARE(v.documentQueue.size(), std::size_t(1));
+        QVERIFY(frame.Commands()->IsEnabled(kNextDocument));
+        f.prompter.Queue(QMessageBox::No);
+        frame.Commands()->Trigger(kNextDocument);
+        QCOMPARE(v.currentPath, f.Doc("old_form_instruction.rla"));
+        QVERIFY(v.documentQueue.empty());
     }
 
     void NextDocumentAsksAboutTheModifiedOne() {
@@ -235,12 +268,12 @@ private slots:
         QCOMPARE(v.currentPath, f.Doc("new_form_order.rla"));
         QVERIFY(QFile::exists(f.docs + "/federal_law.bak"));
         QCOMPARE(f.prompter.Texts().last(), kRefusal);
-        // Autosave: no question.
+        // Autosave: no question; the refused document is not rewritten.
         v.options.autoSave = true;
         f.prompter.Clear();
         frame.Commands()->Trigger(kNextDocument);
         QCOMPARE(v.currentPath, f.Doc("old_form_instruction.rla"));
-        QVERIFY(QFile::exists(f.docs + "/new_form_order.bak"));
+        QVERIFY(!QFile::exists(f.docs + "/new_form_order.bak"));
         QVERIFY(f.prompter.shown.empty());
         QVERIFY(v.documentQueue.empty());
         QVERIFY(!frame.Commands()->IsEnabled(kNextDocument));
@@ -371,6 +404,79 @@ private slots:
             QStringList{"Выход из программы запрешен - дождитесь завершения обработки документа"});
         QCOMPARE(f.prompter.shown[0].icon, ui::MessageIcon::Information);
         QVERIFY(frame.isVisible());
+    }
+
+    // The close button pressed while the converted text goes into the editor, after the
+    // engine's last pass: the close waits in the queue and must meet the guard all the same.
+    void CloseQueuedAtTheEndOfAConversionIsRefused() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        bool closed = true, posted = false;
+        QObject::connect(&frame.TocBar()->List()->Model(), &QAbstractItemModel::modelReset,
+                         &frame, [&] {
+                             if (posted || frame.TocBar()->List()->Model().rowCount() == 0)
+                                 return;
+                             posted = true;
+                             QTimer::singleShot(0, &frame, [&] { closed = frame.close(); });
+                         });
+        QVERIFY(f.View().OpenDocument(f.Doc("code_small_craft.rla")));
+        QCoreApplication::processEvents();
+        QVERIFY(posted);
+        QVERIFY(!closed);
+        QCOMPARE(
+            f.prompter.Texts(),
+            QStringList{"Выход из программы запрешен - дождитесь завершения обработки документа"});
+        QVERIFY(frame.isVisible());
+    }
+
+    // Text after an end-of-file byte is not in the editor: the operator is told, and the cut
+    // text is never saved over the file.
+    void TextHiddenAfterAnEndOfFileByteIsNeverSavedAway() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        CTocvertView& v = f.View();
+        const QString path = f.docs + "/federal_law.rla";
+        QByteArray bytes = ReadAll(path);
+        const qsizetype at = bytes.indexOf("\x04\x04\x87\x80\x83") + 200;
+        bytes.insert(at, '\x1A');
+        WriteAll(path, bytes);
+        QVERIFY(v.OpenDocument(path.toStdString()));
+        QCOMPARE(f.prompter.Texts().size(), 1);
+        QVERIFY(f.prompter.Texts()[0].contains(QString("в байте %1").arg(at)));
+        QCOMPARE(f.prompter.shown[0].icon, ui::MessageIcon::Exclamation);
+        QVERIFY(!f.EditorText().isEmpty());
+        QVERIFY(!frame.Commands()->IsEnabled(kFileSave));
+        Type(v.Editor(), "x");
+        QVERIFY(frame.Commands()->IsEnabled(kFileSave));
+        f.prompter.Clear();
+        frame.Commands()->Trigger(kFileSave);
+        QVERIFY(f.prompter.Texts().at(0).startsWith("Документ не сохранён"));
+        QCOMPARE(ReadAll(path), bytes);
+        QVERIFY(!QFile::exists(f.docs + "/federal_law.bak"));
+    }
+
+    // A file that is not a document is shown with a warning and left as it is.
+    void AFileThatIsNotADocumentIsNotRewritten_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("no text field") << QByteArray("line one\nline two\n") << "нет поля";
+        QTest::newRow("empty") << QByteArray() << "Файл пуст";
+    }
+    void AFileThatIsNotADocumentIsNotRewritten() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, warning);
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        CTocvertView& v = f.View();
+        const QString path = f.docs + "/notes.rla";
+        WriteAll(path, bytes);
+        v.options.autoSave = true;
+        QVERIFY(v.OpenDocument(path.toStdString()));
+        QVERIFY(frame.statusBar()->currentMessage().contains(warning));
+        QVERIFY(!frame.Commands()->IsEnabled(kFileSave));
+        QVERIFY(v.OpenDocument(f.Doc("federal_law.rla")));
+        QCOMPARE(ReadAll(path), bytes);
+        QVERIFY(!QFile::exists(f.docs + "/notes.bak"));
     }
 
     void TypedCharactersOutsideTheCodePageAreReplaced() {
