@@ -9,8 +9,9 @@ class QTextDocument;
 
 namespace toc {
 
-// The text cut at line feeds; an empty last line (the text ends with a line feed) is not a
-// line; carriage returns at line ends are dropped.
+// The editor's lines: the one reading of its text, for the save as for the TOC commands.
+// Cut at line feeds; an empty last line (the text ends with a line feed) is not a line;
+// carriage returns at line ends are dropped.
 Lines EditorLines(const QTextDocument& document);
 
 // One undo step (Ctrl+Z undoes them all). The caret and selection are left where the

@@ -8,7 +8,7 @@
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
 
-#include "tocvert/toc_list.h"
+#include "tocpanel/editor_commands.h"
 #include "uicommon/editor_text.h"
 
 namespace tocvert {
@@ -60,9 +60,7 @@ void DocumentEditor::SetLines(const toc::Lines& lines) {
 }
 
 toc::Lines DocumentEditor::Lines() const {
-    // The editor holds only characters with a byte of their own (see Storable).
-    // The raw text keeps no-break spaces (code page 866 has one); blocks end in U+2029.
-    return SplitEditorText(ui::FromEditorText(document()->toRawText()).text);
+    return toc::EditorLines(*document());
 }
 
 void DocumentEditor::ClearUndo() {
@@ -120,8 +118,11 @@ bool DocumentEditor::event(QEvent* e) {
 
 QString DocumentEditor::Storable(const QString& text) {
     // Line ends of other systems are line ends here, not carriage-return glyphs.
+    // A line break inside a line (U+2028) is an ordinary one: the documents have no other.
     QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(u'\r', u'\n')
+        .replace(QChar(0x2028), u'\n');
     const ui::DocumentText stored = ui::FromEditorText(lines);
     if (stored.replaced == 0)
         return lines;
@@ -132,6 +133,15 @@ QString DocumentEditor::Storable(const QString& text) {
 void DocumentEditor::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F1)
         return;
+    // Shift+Enter would break the line inside it; the documents know only line ends.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        (e->modifiers() & Qt::ShiftModifier)) {
+        QKeyEvent plain(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text(),
+                        e->isAutoRepeat(), static_cast<ushort>(e->count()));
+        QPlainTextEdit::keyPressEvent(&plain);
+        emit caretEvent();
+        return;
+    }
     // The editor's own keys for these would ask the document's history, which is off.
     if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
         e->matches(QKeySequence::Undo) ? Undo() : Redo();

@@ -10,11 +10,15 @@
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 
 #include "store/code_page.h"
 #include "tocvert/command_ids.h"
 #include "tocvert/document_editor.h"
 #include "tocvert/options_dlg.h"
+#include "tocpanel/editor_commands.h"
+#include "tocpanel/multi_list_box.h"
+#include "tocpanel/toc_panel_widget.h"
 #include "tocvert/toc_bar.h"
 #include "uicommon/editor_text.h"
 
@@ -500,6 +504,43 @@ private slots:
         v.Editor()->paste();
         QCOMPARE(f.EditorText(), QString("a\nb\nc\n"));
         QCOMPARE(v.GetEditorLines(), (toc::Lines{"a", "b", "c"}));
+    }
+
+    // Shift+Enter and a pasted line separator are line ends like any other: the save and
+    // the TOC commands read the same lines, and a command after them hits its block.
+    void ALineBreakInsideALineIsAnOrdinaryLineEnd() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        CTocvertView& v = f.View();
+        QVERIFY(v.OpenDocument(f.Doc("federal_law.rla")));
+        DocumentEditor& editor = *v.Editor();
+        const int blocks = editor.document()->blockCount();
+        editor.moveCursor(QTextCursor::Start);
+        Type(&editor, "ab");
+        editor.moveCursor(QTextCursor::Left);
+        QTest::keyClick(&editor, Qt::Key_Return, Qt::ShiftModifier);
+        QApplication::clipboard()->setText(QString("c") + QChar(0x2028) + "d");
+        editor.paste();
+        QCOMPARE(editor.document()->blockCount(), blocks + 2);
+        QVERIFY(!editor.document()->toRawText().contains(QChar(0x2028)));
+        const toc::Lines lines = v.GetEditorLines();
+        QCOMPARE(lines, toc::EditorLines(*editor.document()));
+        QCOMPARE(toc::Cp1251ToUtf8(lines[0]) + "|" + toc::Cp1251ToUtf8(lines[1]) + "|" +
+                     toc::Cp1251ToUtf8(lines[2]).substr(0, 1),
+                 std::string("a|c|d"));
+        // The last block, marked and put into capitals, is the one that changes.
+        v.RefreshToc(false);
+        const toc::TocListEntry last = v.tocList.back();
+        frame.TocBar()->List()->selectionModel()->select(
+            frame.TocBar()->List()->Model().index(int(v.tocList.size()) - 1),
+            QItemSelectionModel::Select);
+        frame.TocBar()->Panel()->Button(toc::PanelButton::Capitals).click();
+        const toc::Lines after = v.GetEditorLines();
+        QCOMPARE(after.size(), lines.size());
+        QVERIFY(after != lines);
+        for (int i = 0; i < int(lines.size()); ++i)
+            if (i <= last.firstLine || i >= last.lastLine)
+                QCOMPARE(after[i], lines[i]);
     }
 
     void EachTypedCharacterIsAnUndoStepAndCtrlYRedoes() {
