@@ -86,9 +86,13 @@ void InsertTocTagAtSelection(QPlainTextEdit& editor) {
     const QTextCursor selection = editor.textCursor();
     const int start = selection.selectionStart();
     const int line = editor.document()->findBlock(start).blockNumber();
+    const int before = editor.document()->characterCount();
     ApplyLineReplacements(editor, InsertTocTag(line).replacements);
+    // The caret stays on the text it stood in, now after the tag, so that typing goes on
+    // there and not inside a marker line.
     QTextCursor caret(editor.document());
-    caret.setPosition(std::min(start, editor.document()->characterCount() - 1));
+    caret.setPosition(std::min(start + editor.document()->characterCount() - before,
+                               editor.document()->characterCount() - 1));
     editor.setTextCursor(caret);
 }
 

@@ -19,7 +19,7 @@ Lines EditorLines(const QTextDocument& document);
 void ApplyLineReplacements(QPlainTextEdit& editor, const LineReplacements& replacements);
 
 // "&Вставить тег оглавления": an empty tag in front of the line of the selection start; the
-// caret then stands where the selection started, with no selection.
+// caret then stands on that line, after the tag, where the selection started, unselected.
 void InsertTocTagAtSelection(QPlainTextEdit& editor);
 // "&Удалить пункты оглавления": the item lines of the blocks in the selection.
 void DeleteTocItemsInEditorSelection(QPlainTextEdit& editor);

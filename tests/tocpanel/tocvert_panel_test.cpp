@@ -106,6 +106,10 @@ private slots:
         QCOMPARE(frame->View()->tocList.size(), std::size_t{11});
         QCOMPARE(Panel().ItemCounter()->text(), QStringLiteral("Пунктов оглавления: 11"));
         QCOMPARE(frame->View()->tocList[0].text, std::string());
+        // Typing goes on after the tag, not into its marker line.
+        QTest::keyClicks(&editor, QStringLiteral("x"));
+        frame->View()->RefreshToc(true);
+        QCOMPARE(frame->View()->tocList.size(), std::size_t{11});
 
         cursor.movePosition(QTextCursor::End);
         cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
