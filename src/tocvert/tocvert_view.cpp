@@ -70,7 +70,7 @@ QString HiddenTextSaveRefusal(std::size_t offset) {
 CTocvertView::CTocvertView(CTocvertDoc& doc, ViewHost& host, const toc::Clock& clock,
                            std::string programFolder, QWidget* parent)
     : QWidget(parent),
-      document(reporter_, clock),
+      document(documentReporter_, clock),
       doc_(doc),
       host_(host),
       programFolder_(std::move(programFolder)),
@@ -102,6 +102,11 @@ CTocvertView::CTocvertView(CTocvertDoc& doc, ViewHost& host, const toc::Clock& c
 }
 
 CTocvertView::~CTocvertView() = default;
+
+void CTocvertView::DocumentReporter::ShowError(const std::string& text, toc::MessageIcon icon) {
+    const std::string& reason = document_.lastErrorReason();
+    ui::ShowError(Q(reason.empty() ? text : text + "\n" + reason), icon);
+}
 
 // ---- Editor and TOC list -------------------------------------------------------------
 
@@ -248,7 +253,16 @@ bool CTocvertView::SaveDocument() {
     document.body = GetEditorLines();
     if (options.moveOnSave)
         MoveToProcessedFolder();
-    const bool written = document.Save(!savedSinceOpen && options.makeBak);
+    toc::SaveOptions save;
+    save.makeBackup = !savedSinceOpen && options.makeBak;
+    save.saveWithoutBackup = [](const std::string& backupName, const std::string& reason) {
+        return ui::Ask(QStringLiteral("Ошибка создания резервного файла ") + Q(backupName) +
+                           QStringLiteral("!\n") + Q(reason) +
+                           QStringLiteral("\nСохранить без резервной копии?"),
+                       MessageIcon::Question,
+                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    };
+    const bool written = document.Save(save);
     if (!written) {
         // The edits are not in the file: they stay modified, and whatever was to follow
         // the save does not happen.

@@ -112,10 +112,21 @@ private:
     // The printer the print commands share, made with half-inch margins on first use.
     QPrinter& Printer();
 
+    // The document's failures, each with the system's reason on a second line.
+    class DocumentReporter final : public toc::ErrorReporter {
+    public:
+        explicit DocumentReporter(const toc::DocumentLines& document) : document_(document) {}
+        void ShowError(const std::string& text, toc::MessageIcon icon) override;
+
+    private:
+        const toc::DocumentLines& document_;
+    };
+
     CTocvertDoc& doc_;
     ViewHost& host_;
     std::string programFolder_;
     ui::PrompterReporter reporter_;
+    DocumentReporter documentReporter_{document};
     DocumentEditor* editor_;
     FindDialog* findDialog_ = nullptr;
     std::unique_ptr<QPrinter> printer_;

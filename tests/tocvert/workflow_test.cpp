@@ -229,6 +229,39 @@ private slots:
         QVERIFY(ReadAll(QString::fromStdString(first)).contains("\x8f\xe0\xa0\xa2\xaa\xa0"));
     }
 
+    // A failed save says why; a backup that cannot be made is a question, not a notice.
+    void SaveFailuresSayWhyAndABackupIsAskedFor() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        CTocvertView& v = f.View();
+        const QString path = f.docs + "/federal_law.rla";
+        const QByteArray original = ReadAll(path);
+        QVERIFY(v.OpenDocument(path.toStdString()));
+        v.document.SetWriteFaults({.failAfterBytes = 10, .failAtRename = false});
+        frame.Commands()->Trigger(kFileSave);
+        QCOMPARE(f.prompter.Texts(), QStringList{"Ошибка сохранения файла " + path +
+                                                 "!\nзапись после 10 байт: сбой, вызванный "
+                                                 "проверкой"});
+        v.document.SetWriteFaults({});
+        // The backup's name is taken by a folder: "Нет" writes nothing, "Да" saves.
+        QFile::remove(f.docs + "/federal_law.bak");
+        QVERIFY(QDir().mkpath(f.docs + "/federal_law.bak"));
+        f.prompter.Clear();
+        f.prompter.Queue(QMessageBox::No);
+        frame.Commands()->Trigger(kFileSave);
+        QCOMPARE(f.prompter.Texts().size(), 1);
+        QVERIFY(f.prompter.Texts()[0].startsWith("Ошибка создания резервного файла " + f.docs +
+                                                 "/federal_law.bak!\n"));
+        QVERIFY(f.prompter.Texts()[0].endsWith("\nСохранить без резервной копии?"));
+        QVERIFY(f.prompter.shown[0].question);
+        QCOMPARE(ReadAll(path), original);
+        QVERIFY(v.modified);
+        f.prompter.Queue(QMessageBox::Yes);
+        frame.Commands()->Trigger(kFileSave);
+        QVERIFY(ReadAll(path) != original);
+        QVERIFY(!v.modified);
+    }
+
     // "Да" at the question, the save fails: the operator stays, the entry too; "Нет" goes on.
     void AFailedSaveKeepsTheNextDocumentQueued() {
         TocvertFixture f;
