@@ -37,7 +37,7 @@ DocumentEditor::DocumentEditor(QWidget* parent) : QPlainTextEdit(parent) {
     history_->Attach(document());
 }
 
-void DocumentEditor::SetLines(const toc::Lines& lines) {
+void DocumentEditor::SetLines(const toc::Lines& lines, const std::function<void()>& between) {
     std::string joined;
     std::size_t size = 0;
     for (const std::string& line : lines) size += line.size() + 1;
@@ -53,7 +53,20 @@ void DocumentEditor::SetLines(const toc::Lines& lines) {
     fresh->setDocumentLayout(new QPlainTextDocumentLayout(fresh));
     fresh->setDefaultFont(font());
     fresh->setUndoRedoEnabled(false);
-    fresh->setPlainText(ui::ToEditorText(joined));
+    // A large text goes in a piece at a time, with the window answering between the pieces.
+    constexpr std::size_t kPiece = std::size_t{1} << 18;
+    QTextCursor end(fresh);
+    for (std::size_t start = 0; start < joined.size();) {
+        std::size_t stop = std::min(joined.size(), start + kPiece);
+        if (stop < joined.size()) {
+            const std::size_t lf = joined.find('\n', stop);
+            stop = lf == std::string::npos ? joined.size() : lf + 1;
+        }
+        end.insertText(ui::ToEditorText(std::string_view(joined).substr(start, stop - start)));
+        start = stop;
+        if (between && start < joined.size())
+            between();
+    }
     setDocument(fresh);  // deletes the previous document, a child of the editor
     history_->Attach(fresh);
     moveCursor(QTextCursor::Start);

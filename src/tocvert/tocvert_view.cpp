@@ -113,7 +113,8 @@ void CTocvertView::DocumentReporter::ShowError(const std::string& text, toc::Mes
 void CTocvertView::SetEditorLines(const toc::Lines& lines) {
     settingText_ = true;
     editor_->setUpdatesEnabled(false);
-    editor_->SetLines(lines);
+    // While a document opens, the window answers between the pieces of a large text.
+    editor_->SetLines(lines, busy ? std::function<void()>(ui::PumpMessages) : nullptr);
     RebuildTocList(lines);
     host_.FillTocPanel(tocList, false, false);
     editor_->setUpdatesEnabled(true);

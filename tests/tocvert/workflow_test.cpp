@@ -466,6 +466,42 @@ private slots:
         QVERIFY(frame.isVisible());
     }
 
+    // The window answers while a large converted text goes into the editor: an event that
+    // comes in meanwhile is handled before the text is shown, not after.
+    void TheWindowAnswersWhileALargeTextIsShown() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        CTocvertView& v = f.View();
+        QByteArray bytes = ReadAll(f.docs + "/federal_law.rla");
+        for (int i = 0; i < 20000; ++i)
+            bytes += "\x92\xa5\xaa\xe1\xe2 " + QByteArray::number(i) + QByteArray(50, '.') + "\r\n";
+        const QString path = f.docs + "/large.rla";
+        WriteAll(path, bytes);
+        struct Watch : QObject {
+            QPlainTextEdit* editor = nullptr;
+            int documents = 0;
+            bool handledBeforeShown = false, handled = false;
+            // The editor's new text documents are its only children made after its start
+            // (still half made when this comes: their type does not show yet).
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() != QEvent::ChildAdded || ++documents != 2)
+                    return false;
+                QTimer::singleShot(0, this, [this] {
+                    handled = true;
+                    handledBeforeShown = editor->document()->isEmpty();
+                });
+                return false;
+            }
+        } watch;
+        watch.editor = v.Editor();
+        v.Editor()->installEventFilter(&watch);
+        QVERIFY(v.OpenDocument(path.toStdString()));
+        QVERIFY(watch.handled);
+        QVERIFY(watch.handledBeforeShown);
+        QVERIFY(f.EditorText().contains("Текст 19999"));
+        QVERIFY(frame.isVisible());
+    }
+
     // Text after an end-of-file byte is not in the editor: the operator is told, and the cut
     // text is never saved over the file.
     void TextHiddenAfterAnEndOfFileByteIsNeverSavedAway() {
