@@ -83,6 +83,14 @@ CTocvertView::CTocvertView(CTocvertDoc& doc, ViewHost& host, const toc::Clock& c
     connect(editor_, &DocumentEditor::caretEvent, this, &CTocvertView::ShowCaretPosition);
     connect(editor_, &QPlainTextEdit::cursorPositionChanged, this,
             &CTocvertView::ShowCaretPosition);
+    // The command rules run whenever the program goes idle; asking the clipboard there would
+    // wake it again with the answer (another program owns the clipboard): the answer is
+    // taken when the clipboard changes.
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        connect(clipboard, &QClipboard::dataChanged, this,
+                [this] { canPaste_ = editor_->canPaste(); });
+        canPaste_ = editor_->canPaste();
+    }
     connect(editor_, &DocumentEditor::replacementsMade, this, [this](int count) {
         host_.ShowStatusMessage(
             QStringLiteral("Символов, которых нет в кодовой странице 866, заменено: %1")
@@ -170,7 +178,7 @@ bool CTocvertView::CanRedo() const {
     return editor_->CanRedo();
 }
 bool CTocvertView::CanPaste() const {
-    return editor_->canPaste();
+    return canPaste_;
 }
 
 // ---- Workflow ------------------------------------------------------------------------

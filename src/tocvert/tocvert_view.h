@@ -131,6 +131,7 @@ private:
     FindDialog* findDialog_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
     bool settingText_ = false;
+    bool canPaste_ = false;
 };
 
 }  // namespace tocvert

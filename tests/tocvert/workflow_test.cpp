@@ -612,6 +612,18 @@ private slots:
                 QCOMPARE(after[i], lines[i]);
     }
 
+    // Paste follows the clipboard as it changes (the rule itself never asks the clipboard).
+    void PasteFollowsTheClipboard() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        QApplication::clipboard()->clear();
+        frame.Commands()->Refresh();
+        QVERIFY(!frame.Commands()->IsEnabled(kEditPaste));
+        QApplication::clipboard()->setText("x");
+        frame.Commands()->Refresh();
+        QVERIFY(frame.Commands()->IsEnabled(kEditPaste));
+    }
+
     void EachTypedCharacterIsAnUndoStepAndCtrlYRedoes() {
         TocvertFixture f;
         CMainFrame& frame = f.Start();
