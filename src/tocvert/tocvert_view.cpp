@@ -97,8 +97,11 @@ CTocvertView::CTocvertView(CTocvertDoc& doc, ViewHost& host, const toc::Clock& c
                 .arg(count));
     });
     chooseFiles = [this] {
+        // The files to open next usually lie beside the current one.
+        const QString folder =
+            currentPath.empty() ? QString() : QFileInfo(Q(currentPath)).absolutePath();
         return QFileDialog::getOpenFileNames(
-            this, QString(), QString(),
+            this, QString(), folder,
             QStringLiteral("Файлы в исходном формате (*.rla);;Все файлы (*)"));
     };
     chooseFolder = [this] {
@@ -125,6 +128,10 @@ void CTocvertView::SetEditorLines(const toc::Lines& lines) {
     editor_->SetLines(lines, busy ? std::function<void()>(ui::PumpMessages) : nullptr);
     RebuildTocList(lines);
     host_.FillTocPanel(tocList, false, false);
+    std::size_t longest = 0;
+    for (const std::string& line : lines) longest = std::max(longest, line.size());
+    const int count = static_cast<int>(std::max<std::size_t>(lines.size(), 1));
+    host_.FitCaretPane(CaretPaneText(count, static_cast<int>(longest) + 1, count));
     editor_->setUpdatesEnabled(true);
     settingText_ = false;
     // Putting text into the editor is a change of its text, as typing is.

@@ -28,6 +28,8 @@ public:
     virtual ~ViewHost() = default;
     virtual void SetTitle(const QString& title) = 0;
     virtual void ShowCaretText(const QString& text) = 0;
+    // The longest caret text the document can give: the caret pane is made wide enough.
+    virtual void FitCaretPane(const QString& longest) = 0;
     virtual void ShowStatusMessage(const QString& text) = 0;
     virtual void FillTocPanel(const TocList& list, bool keepPosition, bool show) = 0;
 };

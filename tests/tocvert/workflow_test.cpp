@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -421,6 +422,31 @@ private slots:
         again.RestorePlacementAndShow();
         QCOMPARE(again.geometry(), QRect(60, 40, 600, 400));
         QCOMPARE(again.dockWidgetArea(again.TocBar()), Qt::RightDockWidgetArea);
+    }
+
+    // The caret pane holds the longest text of the document; the first start puts the window
+    // below the top edge; the open dialog starts in the current document's folder.
+    void LayoutFitsTheDocument() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        frame.RestorePlacementAndShow();
+        const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(frame.geometry().top() >= work.top() + 30);
+        CTocvertView& v = f.View();
+        QVERIFY(v.OpenDocument(f.Doc("federal_law.rla")));
+        v.Editor()->moveCursor(QTextCursor::End);
+        QLabel& pane = *frame.CaretPane();
+        QVERIFY(pane.text().startsWith("Стр: "));
+        QVERIFY(pane.width() >= pane.fontMetrics().horizontalAdvance(pane.text()));
+        QString folder;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                folder = dialog->directory().absolutePath();
+                dialog->reject();
+            }
+        });
+        frame.Commands()->Trigger(kFileOpen);
+        QCOMPARE(folder, QDir(f.docs).absolutePath());
     }
 
     void ExitIsRefusedDuringAConversion() {
