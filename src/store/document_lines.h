@@ -37,7 +37,7 @@ struct SaveOptions {
     // When set, a backup that cannot be made is not reported: this is asked (the backup's
     // name, the reason) whether to save without it; false leaves the file as it is.
     std::function<bool(const std::string& backupName, const std::string& reason)>
-        saveWithoutBackup;
+        saveWithoutBackup = {};
 };
 
 class DocumentLines {
