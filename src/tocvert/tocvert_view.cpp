@@ -48,20 +48,23 @@ bool IsDocument(const toc::DocumentLines& document) {
 QString NotADocumentWarning(const toc::DocumentLines& document) {
     if (document.header.empty())
         return QStringLiteral("Файл пуст: это не документ. Он будет сохранён только после правки.");
-    return QStringLiteral("В файле нет поля \"$18  Текст документа\": это не документ. Он будет "
-                          "сохранён только после правки.");
+    return QStringLiteral(
+        "В файле нет поля \"$18  Текст документа\": это не документ. Он будет "
+        "сохранён только после правки.");
 }
 
 QString HiddenTextWarning(std::size_t offset) {
-    return QStringLiteral("Текст документа кончается символом конца файла (0x1A) в байте %1, а "
-                          "за ним в файле есть ещё данные; они не показаны.\nСохранить документ "
-                          "в этот файл нельзя, чтобы они не пропали.")
+    return QStringLiteral(
+               "Текст документа кончается символом конца файла (0x1A) в байте %1, а "
+               "за ним в файле есть ещё данные; они не показаны.\nСохранить документ "
+               "в этот файл нельзя, чтобы они не пропали.")
         .arg(offset);
 }
 
 QString HiddenTextSaveRefusal(std::size_t offset) {
-    return QStringLiteral("Документ не сохранён: текст кончается символом конца файла (0x1A) в "
-                          "байте %1, а за ним в файле есть ещё данные, которые пропали бы.")
+    return QStringLiteral(
+               "Документ не сохранён: текст кончается символом конца файла (0x1A) в "
+               "байте %1, а за ним в файле есть ещё данные, которые пропали бы.")
         .arg(offset);
 }
 
@@ -190,20 +193,22 @@ bool CTocvertView::CanPaste() const {
 
 // ---- Workflow ------------------------------------------------------------------------
 
-CTocvertView::OpenOutcome CTocvertView::LeaveCurrentDocument() {
+std::optional<CTocvertView::OpenOutcome> CTocvertView::LeaveCurrentDocument() {
     if (!modified || currentPath.empty())
-        return OpenOutcome::Opened;
+        return std::nullopt;
     if (!options.autoSave) {
-        const auto answer =
-            ui::Ask(QStringLiteral("Текст документа был изменён.\nСохранить изменения?"),
-                    MessageIcon::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        const auto answer = ui::Ask(
+            QStringLiteral("Текст документа был изменён.\nСохранить изменения?"),
+            MessageIcon::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         if (answer == QMessageBox::Cancel)
             return OpenOutcome::Stayed;
         if (answer == QMessageBox::No)
-            return OpenOutcome::Opened;
+            return std::nullopt;
     }
     // A failed save keeps the edits: nothing replaces them.
-    return SaveDocument() ? OpenOutcome::Opened : OpenOutcome::SaveFailed;
+    if (!SaveDocument())
+        return OpenOutcome::SaveFailed;
+    return std::nullopt;
 }
 
 bool CTocvertView::OpenDocument(const std::string& path) {
@@ -215,8 +220,8 @@ CTocvertView::OpenOutcome CTocvertView::Open(const std::string& path) {
         ui::ShowError(QStringLiteral("Файл ") + Q(path) + QStringLiteral(" уже обрабатывается!"));
         return OpenOutcome::Refused;
     }
-    if (const OpenOutcome left = LeaveCurrentDocument(); left != OpenOutcome::Opened)
-        return left;
+    if (const std::optional<OpenOutcome> stayed = LeaveCurrentDocument())
+        return *stayed;
     modified = true;
     currentPath = path;
     busy = true;

@@ -102,7 +102,9 @@ private:
         SaveFailed,  // the current document could not be saved: it stays
     };
     OpenOutcome Open(const std::string& path);
-    OpenOutcome LeaveCurrentDocument();
+    // Saves or lets go of the current document before another opens; nothing when the open
+    // may go on, else why the current document stays.
+    std::optional<OpenOutcome> LeaveCurrentDocument();
     void OpenQueued();
     void EndBusy();
     void MoveToProcessedFolder();

@@ -115,8 +115,8 @@ TEST(RevalidateMarks, AStaleListNeverHitsAnotherBlock) {
     // The first block was deleted in the editor without a refresh.
     const Lines edited(cmd.lines.begin() + 5, cmd.lines.end());
     EXPECT_EQ(RevalidateMarks(cmd.shown, ListOf(edited), {1, 3}), (std::vector<int>{0, 2}));
-    EXPECT_EQ(TextsOf(ApplyReplacements(edited, DeleteTocBlocks({edited, cmd.shown, {1}, kAllLevels})
-                                                    .replacements)),
+    EXPECT_EQ(TextsOf(ApplyReplacements(
+                  edited, DeleteTocBlocks({edited, cmd.shown, {1}, kAllLevels}).replacements)),
               (std::vector<std::string>{"*\nПункт 3", "*\nПункт 4"}));
     // Two blocks of one text, one of them deleted: which was marked is unknown, none is hit.
     Command twins{MakeDocument({{1, {"Статья"}}, {1, {"Статья"}}, {1, {"Глава"}}})};

@@ -105,7 +105,8 @@ private slots:
             QVERIFY(!button->toolTip().isEmpty());
             QVERIFY(!button->statusTip().isEmpty());
         }
-        QCOMPARE(panel->Button(PanelButton::Refresh).toolTip(), QStringLiteral("Обновить оглавление"));
+        QCOMPARE(panel->Button(PanelButton::Refresh).toolTip(),
+                 QStringLiteral("Обновить оглавление"));
     }
 
     void deeperShowsAtOnceInTextAndPanel() {

@@ -12,11 +12,11 @@
 
 #include "qt_fixture.h"
 #include "store/clock.h"
+#include "store/code_page.h"
 #include "toc_fixture.h"
 #include "tocpanel/filter_dlg.h"
 #include "tocpanel/multi_list_box.h"
 #include "tocvert/command_ids.h"
-#include "store/code_page.h"
 #include "tocvert/document_editor.h"
 #include "tocvert/find_dialog.h"
 #include "tocvert/main_frame.h"

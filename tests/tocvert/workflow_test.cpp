@@ -14,12 +14,12 @@
 #include <QToolButton>
 
 #include "store/code_page.h"
-#include "tocvert/command_ids.h"
-#include "tocvert/document_editor.h"
-#include "tocvert/options_dlg.h"
 #include "tocpanel/editor_commands.h"
 #include "tocpanel/multi_list_box.h"
 #include "tocpanel/toc_panel_widget.h"
+#include "tocvert/command_ids.h"
+#include "tocvert/document_editor.h"
+#include "tocvert/options_dlg.h"
 #include "tocvert/toc_bar.h"
 #include "uicommon/editor_text.h"
 
@@ -475,8 +475,8 @@ private slots:
         TocvertFixture f;
         CMainFrame& frame = f.Start();
         bool closed = true, posted = false;
-        QObject::connect(&frame.TocBar()->List()->Model(), &QAbstractItemModel::modelReset,
-                         &frame, [&] {
+        QObject::connect(&frame.TocBar()->List()->Model(), &QAbstractItemModel::modelReset, &frame,
+                         [&] {
                              if (posted || frame.TocBar()->List()->Model().rowCount() == 0)
                                  return;
                              posted = true;
