@@ -175,10 +175,15 @@ bool DocumentLines::Save(const SaveOptions& options) {
         if (!CopyFileReplacing(path, backupName, allowLink, error)) {
             backupFailed_ = true;
             lastErrorReason_ = error;
-            reporter_->ShowError("Ошибка создания резервного файла " + backupName + "!",
-                                 MessageIcon::Error);
-            if (options.onBackupFailure == OnBackupFailure::ReportAndStop)
-                return false;
+            if (options.saveWithoutBackup) {
+                if (!options.saveWithoutBackup(backupName, error))
+                    return false;
+            } else {
+                reporter_->ShowError("Ошибка создания резервного файла " + backupName + "!",
+                                     MessageIcon::Error);
+                if (options.onBackupFailure == OnBackupFailure::ReportAndStop)
+                    return false;
+            }
         }
     }
     UpdateDateFields();

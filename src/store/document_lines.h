@@ -34,6 +34,10 @@ struct SaveOptions {
     // A file that is not there yet gets no backup (instead of a report that it cannot get
     // one): saving under a new name.
     bool backupOnlyIfExists = false;
+    // When set, a backup that cannot be made is not reported: this is asked (the backup's
+    // name, the reason) whether to save without it; false leaves the file as it is.
+    std::function<bool(const std::string& backupName, const std::string& reason)>
+        saveWithoutBackup = {};
 };
 
 class DocumentLines {

@@ -63,17 +63,11 @@ private:
 
 }  // namespace
 
+// One reading for the save, the panel and its commands. The raw text keeps no-break spaces
+// (code page 866 has one); blocks end in U+2029 and a line break inside a block is U+2028,
+// both line feeds here.
 Lines EditorLines(const QTextDocument& document) {
-    Lines lines;
-    lines.reserve(static_cast<std::size_t>(document.blockCount()));
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        std::string line = ui::FromEditorText(block.text()).text;
-        while (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-    }
-    if (!lines.empty() && document.lastBlock().text().isEmpty())
-        lines.pop_back();
-    return lines;
+    return SplitEditorText(ui::FromEditorText(document.toRawText()).text);
 }
 
 void ApplyLineReplacements(QPlainTextEdit& editor, const LineReplacements& replacements) {
@@ -92,9 +86,13 @@ void InsertTocTagAtSelection(QPlainTextEdit& editor) {
     const QTextCursor selection = editor.textCursor();
     const int start = selection.selectionStart();
     const int line = editor.document()->findBlock(start).blockNumber();
+    const int before = editor.document()->characterCount();
     ApplyLineReplacements(editor, InsertTocTag(line).replacements);
+    // The caret stays on the text it stood in, now after the tag, so that typing goes on
+    // there and not inside a marker line.
     QTextCursor caret(editor.document());
-    caret.setPosition(std::min(start, editor.document()->characterCount() - 1));
+    caret.setPosition(std::min(start + editor.document()->characterCount() - before,
+                               editor.document()->characterCount() - 1));
     editor.setTextCursor(caret);
 }
 

@@ -9,8 +9,9 @@ class QTextDocument;
 
 namespace toc {
 
-// The text cut at line feeds; an empty last line (the text ends with a line feed) is not a
-// line; carriage returns at line ends are dropped.
+// The editor's lines: the one reading of its text, for the save as for the TOC commands.
+// Cut at line feeds; an empty last line (the text ends with a line feed) is not a line;
+// carriage returns at line ends are dropped.
 Lines EditorLines(const QTextDocument& document);
 
 // One undo step (Ctrl+Z undoes them all). The caret and selection are left where the
@@ -18,7 +19,7 @@ Lines EditorLines(const QTextDocument& document);
 void ApplyLineReplacements(QPlainTextEdit& editor, const LineReplacements& replacements);
 
 // "&Вставить тег оглавления": an empty tag in front of the line of the selection start; the
-// caret then stands where the selection started, with no selection.
+// caret then stands on that line, after the tag, where the selection started, unselected.
 void InsertTocTagAtSelection(QPlainTextEdit& editor);
 // "&Удалить пункты оглавления": the item lines of the blocks in the selection.
 void DeleteTocItemsInEditorSelection(QPlainTextEdit& editor);

@@ -22,6 +22,11 @@ using LineReplacements = std::vector<LineReplacement>;  // ascending, not overla
 // put between two marker lines becomes.
 Lines SplitAtEveryLineFeed(std::string_view text);
 
+// The editor's text (code page 1251) as the document's lines: cut at every line feed, the
+// piece after the last one kept only when not empty, carriage returns at each piece's end
+// removed.
+Lines SplitEditorText(std::string_view text);
+
 // The lines after the replacements, built in one sweep.
 Lines ApplyReplacements(const Lines& lines, const LineReplacements& replacements);
 

@@ -34,8 +34,10 @@ struct MarkedItemsInput {
     const CContentFilter& filter;
 };
 
-// Keeps a marked index whose old text is still listed somewhere (it is not renumbered) and
-// that still points into the new list; drops the others. Returns the kept ones ascending.
+// The marks of the list as it was shown, moved to the same entries of the list as the text
+// stands now: a mark follows its block when the blocks before it were deleted or added. A
+// mark whose text is no longer listed, or whose text is listed a different number of times
+// (which copy was meant is unknown), is dropped. Returns the new indices ascending.
 std::vector<int> RevalidateMarks(const TocList& oldList, const TocList& newList,
                                  std::vector<int> marked);
 

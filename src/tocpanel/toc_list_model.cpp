@@ -8,7 +8,8 @@ void TocListModel::SetEntries(const TocList& entries) {
     beginResetModel();
     texts_.clear();
     texts_.reserve(static_cast<qsizetype>(entries.size()));
-    for (const TocListEntry& entry : entries) texts_.append(ui::ToEditorText(entry.text));
+    for (const TocListEntry& entry : entries)
+        texts_.append(ui::ToEditorText(PanelItemText(entry.text)));
     endResetModel();
 }
 

@@ -11,6 +11,29 @@ int CountLevelMarks(std::string_view text) {
     return count == 0 ? 0 : static_cast<int>(count) - 1;
 }
 
+std::string PanelItemText(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    bool lineStart = true, space = false;
+    for (const char c : text) {
+        if (c == '\n') {
+            shown += c;
+            lineStart = true;
+            space = false;
+            continue;
+        }
+        if (c == ' ' || c == '\t') {
+            space = !lineStart;
+            continue;
+        }
+        if (space)
+            shown += ' ';
+        shown += c;
+        lineStart = space = false;
+    }
+    return shown;
+}
+
 TocList RebuildTocList(const Lines& lines, const CContentFilter& filter) {
     return RebuildTocList(lines, [&filter](int level) { return filter.Shows(level); });
 }

@@ -25,6 +25,11 @@ using TocList = std::vector<TocListEntry>;
 // The number of leading asterisks minus one; 0 for an empty text or one without them.
 int CountLevelMarks(std::string_view text);
 
+// An entry's text as the panel shows it: each line without the layout's padding (trimmed,
+// runs of spaces made one), so that it wraps cleanly in a narrow panel. The text in the
+// editor keeps its bytes.
+std::string PanelItemText(std::string_view text);
+
 // The level filter's question: is a block of this 0-based level listed? Empty: all are.
 using LevelShown = std::function<bool(int level)>;
 

@@ -16,11 +16,30 @@ constexpr int kCounterLeft = 330;
 constexpr int kCounterWidth = 200;
 constexpr int kCounterHeight = 15;
 
-// In the order of the strip, left to right.
-constexpr PanelButton kStrip[] = {
-    PanelButton::Shallower, PanelButton::Deeper,  PanelButton::Capitals, PanelButton::SentenceCase,
-    PanelButton::Delete,    PanelButton::Filter,  PanelButton::Refresh,  PanelButton::Undo,
-    PanelButton::Redo,      PanelButton::MarkAll,
+// In the order of the strip, left to right: each button with its tooltip and its prompt in
+// the status bar.
+struct StripButton {
+    PanelButton id;
+    const char* tip;
+    const char* prompt;
+};
+constexpr StripButton kStrip[] = {
+    {PanelButton::Shallower, "На уровень выше",
+     "Перенос помеченных пунктов оглавления с подпунктами на уровень выше"},
+    {PanelButton::Deeper, "На уровень ниже",
+     "Перенос помеченных пунктов оглавления с подпунктами на уровень ниже"},
+    {PanelButton::Capitals, "Заглавными буквами",
+     "Перевод текста помеченных пунктов оглавления в заглавные буквы"},
+    {PanelButton::SentenceCase, "Как в предложении",
+     "Перевод текста помеченных пунктов оглавления в строчные буквы, кроме первой"},
+    {PanelButton::Delete, "Удалить пункты",
+     "Удаление помеченных пунктов оглавления из текста документа"},
+    {PanelButton::Filter, "Уровни вложенности",
+     "Выбор уровней вложенности пунктов, показываемых в списке"},
+    {PanelButton::Refresh, "Обновить оглавление", "Обновление списка по тексту документа"},
+    {PanelButton::Undo, "Отменить", "Отмена последнего действия в тексте документа"},
+    {PanelButton::Redo, "Повторить", "Повтор отменённого действия в тексте документа"},
+    {PanelButton::MarkAll, "Пометить все", "Пометка всех пунктов списка"},
 };
 
 }  // namespace
@@ -30,14 +49,15 @@ TocPanelWidget::TocPanelWidget(QWidget* parent)
       list_(new CMultiListBox(this)),
       itemCounter_(new QLabel(this)),
       markCounter_(new QLabel(this)) {
-    for (PanelButton id : kStrip) {
+    for (const StripButton& strip : kStrip) {
+        const PanelButton id = strip.id;
         auto* button = new QToolButton(this);
         button->setIcon(PanelIcon(id));
         button->setIconSize(QSize(20, 20));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::TabFocus);
-        if (id == PanelButton::Refresh)
-            button->setToolTip(QStringLiteral("Обновить оглавление"));
+        button->setToolTip(QString::fromUtf8(strip.tip));
+        button->setStatusTip(QString::fromUtf8(strip.prompt));
         connect(button, &QToolButton::clicked, this, [this, id] { emit buttonClicked(id); });
         buttons_.emplace_back(id, button);
     }

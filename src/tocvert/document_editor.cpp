@@ -8,7 +8,7 @@
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
 
-#include "tocvert/toc_list.h"
+#include "tocpanel/editor_commands.h"
 #include "uicommon/editor_text.h"
 
 namespace tocvert {
@@ -37,7 +37,7 @@ DocumentEditor::DocumentEditor(QWidget* parent) : QPlainTextEdit(parent) {
     history_->Attach(document());
 }
 
-void DocumentEditor::SetLines(const toc::Lines& lines) {
+void DocumentEditor::SetLines(const toc::Lines& lines, const std::function<void()>& between) {
     std::string joined;
     std::size_t size = 0;
     for (const std::string& line : lines) size += line.size() + 1;
@@ -53,16 +53,27 @@ void DocumentEditor::SetLines(const toc::Lines& lines) {
     fresh->setDocumentLayout(new QPlainTextDocumentLayout(fresh));
     fresh->setDefaultFont(font());
     fresh->setUndoRedoEnabled(false);
-    fresh->setPlainText(ui::ToEditorText(joined));
+    // A large text goes in a piece at a time, with the window answering between the pieces.
+    constexpr std::size_t kPiece = std::size_t{1} << 18;
+    QTextCursor end(fresh);
+    for (std::size_t start = 0; start < joined.size();) {
+        std::size_t stop = std::min(joined.size(), start + kPiece);
+        if (stop < joined.size()) {
+            const std::size_t lf = joined.find('\n', stop);
+            stop = lf == std::string::npos ? joined.size() : lf + 1;
+        }
+        end.insertText(ui::ToEditorText(std::string_view(joined).substr(start, stop - start)));
+        start = stop;
+        if (between && start < joined.size())
+            between();
+    }
     setDocument(fresh);  // deletes the previous document, a child of the editor
     history_->Attach(fresh);
     moveCursor(QTextCursor::Start);
 }
 
 toc::Lines DocumentEditor::Lines() const {
-    // The editor holds only characters with a byte of their own (see Storable).
-    // The raw text keeps no-break spaces (code page 866 has one); blocks end in U+2029.
-    return SplitEditorText(ui::FromEditorText(document()->toRawText()).text);
+    return toc::EditorLines(*document());
 }
 
 void DocumentEditor::ClearUndo() {
@@ -120,8 +131,11 @@ bool DocumentEditor::event(QEvent* e) {
 
 QString DocumentEditor::Storable(const QString& text) {
     // Line ends of other systems are line ends here, not carriage-return glyphs.
+    // A line break inside a line (U+2028) is an ordinary one: the documents have no other.
     QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(u'\r', u'\n')
+        .replace(QChar(0x2028), u'\n');
     const ui::DocumentText stored = ui::FromEditorText(lines);
     if (stored.replaced == 0)
         return lines;
@@ -132,6 +146,15 @@ QString DocumentEditor::Storable(const QString& text) {
 void DocumentEditor::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F1)
         return;
+    // Shift+Enter would break the line inside it; the documents know only line ends.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        (e->modifiers() & Qt::ShiftModifier)) {
+        QKeyEvent plain(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text(),
+                        e->isAutoRepeat(), static_cast<ushort>(e->count()));
+        QPlainTextEdit::keyPressEvent(&plain);
+        emit caretEvent();
+        return;
+    }
     // The editor's own keys for these would ask the document's history, which is off.
     if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
         e->matches(QKeySequence::Undo) ? Undo() : Redo();

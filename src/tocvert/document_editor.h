@@ -4,6 +4,7 @@
 // and taken out as code page 1251 lines; what code page 866 cannot hold is replaced as it
 // comes in (typed, pasted or dropped), and replacementsMade tells how many.
 #include <QPlainTextEdit>
+#include <functional>
 
 #include "store/lines.h"
 #include "tocvert/edit_history.h"
@@ -15,7 +16,8 @@ class DocumentEditor final : public QPlainTextEdit {
 public:
     explicit DocumentEditor(QWidget* parent);
 
-    void SetLines(const toc::Lines& lines);
+    // between, when given, runs after each piece of a large text (the window's events).
+    void SetLines(const toc::Lines& lines, const std::function<void()>& between = {});
     toc::Lines Lines() const;
     void ClearUndo();
     bool CanUndo() const;

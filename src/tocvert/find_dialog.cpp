@@ -112,6 +112,8 @@ int FindDialog::ReplaceAll() {
         ++count;
     }
     edit.endEditBlock();
+    if (count > 0)
+        emit replacedAll();
     ui::ShowMessage(QStringLiteral("Заменено: %1").arg(count), ui::MessageIcon::Information);
     return count;
 }

@@ -27,6 +27,10 @@ public:
     QCheckBox* matchCase;
     QCheckBox* backwards;
 
+signals:
+    // Replace All changed the text (the TOC panel lists what the text holds).
+    void replacedAll();
+
 private:
     QPlainTextEdit* editor_;
     QLabel* replaceLabel_;

@@ -45,6 +45,12 @@ QKeySequence Key(const char* k) {
 
 const char* const kBarSection = "TocvertBarState";
 
+constexpr int kCaretPaneWidth = 170;
+
+int CaretPaneWidthFor(const QLabel& pane, const QString& text) {
+    return pane.fontMetrics().horizontalAdvance(text) + pane.margin() * 2 + 12;
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(const toc::Clock& clock, const std::string& programFolder)
@@ -182,7 +188,10 @@ void CMainFrame::BuildCommands() {
             .Checked([this] { return statusBar()->isVisible(); }),
         CommandRow(kInsertTocTag, "&Вставить тег оглавления",
                    "Вставка тега оглавления в текст документа\nВставить тег оглавления")
-            .Does([e] { toc::InsertTocTagAtSelection(*e); })
+            .Does([v, e] {
+                toc::InsertTocTagAtSelection(*e);
+                v->RefreshToc(true);
+            })
             .Icon(Icon("toc_tag")),
         CommandRow(kUpperCase, "В &верхний регистр",
                    "Перевод букв в выделеном блоке текста в верхний регистр\nВ верхний регистр")
@@ -195,7 +204,10 @@ void CMainFrame::BuildCommands() {
             .When(selected)
             .Icon(Icon("lower_case")),
         CommandRow(kDeleteTocItems, "&Удалить пункты оглавления")
-            .Does([e] { toc::DeleteTocItemsInEditorSelection(*e); })
+            .Does([v, e] {
+                toc::DeleteTocItemsInEditorSelection(*e);
+                v->RefreshToc(true);
+            })
             .When(selected)
             .Icon(Icon("delete_items")),
         CommandRow(kMakeBak, "&Создавать .bak файлы при сохранении",
@@ -280,7 +292,7 @@ void CMainFrame::BuildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->addWidget(new QLabel(QStringLiteral("Для получения справки нажмите F1"), bar), 1);
     caretPane_ = new QLabel(bar);
-    caretPane_->setFixedWidth(170);
+    caretPane_->setFixedWidth(kCaretPaneWidth);
     bar->addPermanentWidget(caretPane_);
     // The lock keys, as the platform tells them; each pane shows its name while it is on.
     const QStringList names = {QStringLiteral("CAP"), QStringLiteral("NUM"),
@@ -309,18 +321,30 @@ void CMainFrame::BuildStatusBar() {
 
 void CMainFrame::RestorePlacementAndShow() {
     QSettings settings;
-    const ui::WindowPlacement defaults = ui::CurrentPlacement(*this);
-    const ui::WindowPlacement stored = ui::LoadPlacement(settings, defaults);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 900);
+    // The first start: the window in the middle of the screen, with room above it for the
+    // title bar that the window system puts outside the window's own rectangle.
+    if (!ui::HasStoredPlacement(settings))
+        setGeometry(ui::FirstPlacement(size(), work));
+    const ui::WindowPlacement defaults = ui::CurrentPlacement(*this);
+    const ui::WindowPlacement stored = ui::LoadPlacement(settings, defaults);
     ui::ApplyPlacement(*this, ui::FitPlacement(stored, defaults, work));
 }
 
 void CMainFrame::SetTitle(const QString& title) {
     setWindowTitle(title);
 }
+// The pane never cuts its text: it grows when an edit makes the text longer than the
+// document's longest was.
 void CMainFrame::ShowCaretText(const QString& text) {
+    if (const int w = CaretPaneWidthFor(*caretPane_, text); w > caretPane_->width())
+        caretPane_->setFixedWidth(w);
     caretPane_->setText(text);
+}
+
+void CMainFrame::FitCaretPane(const QString& longest) {
+    caretPane_->setFixedWidth(std::max(kCaretPaneWidth, CaretPaneWidthFor(*caretPane_, longest)));
 }
 void CMainFrame::ShowStatusMessage(const QString& text) {
     statusBar()->showMessage(text, 10000);

@@ -29,6 +29,7 @@ public:
     // ViewHost
     void SetTitle(const QString& title) override;
     void ShowCaretText(const QString& text) override;
+    void FitCaretPane(const QString& longest) override;
     void ShowStatusMessage(const QString& text) override;
     void FillTocPanel(const TocList& list, bool keepPosition, bool show) override;
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "store/lines.h"
+#include "tocpanel/line_replacement.h"
 #include "tocpanel/toc_panel_entry.h"
 
 namespace tocvert {
@@ -12,11 +13,8 @@ namespace tocvert {
 using toc::CountLevelMarks;
 using toc::LevelShown;
 using toc::RebuildTocList;
+using toc::SplitEditorText;
 using toc::TocList;
 using toc::TocListEntry;
-
-// Editor text (code page 1251) as lines: cut at every line feed, the piece after the last
-// one kept only when not empty, carriage returns at each piece's end removed.
-toc::Lines SplitEditorText(std::string_view text);
 
 }  // namespace tocvert

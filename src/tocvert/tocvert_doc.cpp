@@ -11,16 +11,19 @@ class WindowHost final : public toc::EngineHost {
 public:
     void Pump() override { ui::PumpMessages(); }
     void ShowError(const std::string& text) override {
+        refused = true;
         ui::ShowError(QString::fromStdString(text), ui::MessageIcon::Error);
     }
+    bool refused = false;
 };
 
 }  // namespace
 
-void CTocvertDoc::RunTocConversion(toc::Lines& lines) {
+bool CTocvertDoc::RunTocConversion(toc::Lines& lines) {
     WindowHost host;
     toc::TocRecognizer recognizer(upperWords, kinds, toc::EngineVariant::Convert, &host);
     recognizer.Run(lines);
+    return !host.refused;
 }
 
 }  // namespace tocvert

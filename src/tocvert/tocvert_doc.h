@@ -16,9 +16,9 @@ class CTocvertDoc final : public QObject {
 public:
     using QObject::QObject;
 
-    // Converts lines in place; a document the engine refuses is reported and left as it was.
-    // Window events are handled between the engine's passes.
-    void RunTocConversion(toc::Lines& lines);
+    // Converts lines in place; a document the engine refuses is reported and left as it was
+    // (returns false). Window events are handled between the engine's passes.
+    bool RunTocConversion(toc::Lines& lines);
 
     // Which levels the TOC panel lists; for the run of the program only.
     toc::CContentFilter filter;

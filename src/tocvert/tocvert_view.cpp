@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "store/code_page.h"
+#include "store/cp1251_literal.h"
 #include "store/file_ops.h"
 #include "tocpanel/toc_panel_actions.h"
 #include "tocvert/document_editor.h"
@@ -36,12 +37,43 @@ QString Q(const std::string& utf8) {
 
 const char* const kProcessedFolderHint = "\nУкажите папку в пункте меню\"Сервис->Параметры\"";
 
+using toc::operator""_cp;
+constexpr std::string_view kTextField = "$18  Текст документа"_cp;
+
+// A document has the text field; everything before it (or the whole file) is its header.
+bool IsDocument(const toc::DocumentLines& document) {
+    return !document.header.empty() && document.header.back() == kTextField;
+}
+
+QString NotADocumentWarning(const toc::DocumentLines& document) {
+    if (document.header.empty())
+        return QStringLiteral("Файл пуст: это не документ. Он будет сохранён только после правки.");
+    return QStringLiteral(
+        "В файле нет поля \"$18  Текст документа\": это не документ. Он будет "
+        "сохранён только после правки.");
+}
+
+QString HiddenTextWarning(std::size_t offset) {
+    return QStringLiteral(
+               "Текст документа кончается символом конца файла (0x1A) в байте %1, а "
+               "за ним в файле есть ещё данные; они не показаны.\nСохранить документ "
+               "в этот файл нельзя, чтобы они не пропали.")
+        .arg(offset);
+}
+
+QString HiddenTextSaveRefusal(std::size_t offset) {
+    return QStringLiteral(
+               "Документ не сохранён: текст кончается символом конца файла (0x1A) в "
+               "байте %1, а за ним в файле есть ещё данные, которые пропали бы.")
+        .arg(offset);
+}
+
 }  // namespace
 
 CTocvertView::CTocvertView(CTocvertDoc& doc, ViewHost& host, const toc::Clock& clock,
                            std::string programFolder, QWidget* parent)
     : QWidget(parent),
-      document(reporter_, clock),
+      document(documentReporter_, clock),
       doc_(doc),
       host_(host),
       programFolder_(std::move(programFolder)),
@@ -54,14 +86,25 @@ CTocvertView::CTocvertView(CTocvertDoc& doc, ViewHost& host, const toc::Clock& c
     connect(editor_, &DocumentEditor::caretEvent, this, &CTocvertView::ShowCaretPosition);
     connect(editor_, &QPlainTextEdit::cursorPositionChanged, this,
             &CTocvertView::ShowCaretPosition);
+    // The command rules run whenever the program goes idle; asking the clipboard there would
+    // wake it again with the answer (another program owns the clipboard): the answer is
+    // taken when the clipboard changes.
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        connect(clipboard, &QClipboard::dataChanged, this,
+                [this] { canPaste_ = editor_->canPaste(); });
+        canPaste_ = editor_->canPaste();
+    }
     connect(editor_, &DocumentEditor::replacementsMade, this, [this](int count) {
         host_.ShowStatusMessage(
             QStringLiteral("Символов, которых нет в кодовой странице 866, заменено: %1")
                 .arg(count));
     });
     chooseFiles = [this] {
+        // The files to open next usually lie beside the current one.
+        const QString folder =
+            currentPath.empty() ? QString() : QFileInfo(Q(currentPath)).absolutePath();
         return QFileDialog::getOpenFileNames(
-            this, QString(), QString(),
+            this, QString(), folder,
             QStringLiteral("Файлы в исходном формате (*.rla);;Все файлы (*)"));
     };
     chooseFolder = [this] {
@@ -74,14 +117,24 @@ CTocvertView::CTocvertView(CTocvertDoc& doc, ViewHost& host, const toc::Clock& c
 
 CTocvertView::~CTocvertView() = default;
 
+void CTocvertView::DocumentReporter::ShowError(const std::string& text, toc::MessageIcon icon) {
+    const std::string& reason = document_.lastErrorReason();
+    ui::ShowError(Q(reason.empty() ? text : text + "\n" + reason), icon);
+}
+
 // ---- Editor and TOC list -------------------------------------------------------------
 
 void CTocvertView::SetEditorLines(const toc::Lines& lines) {
     settingText_ = true;
     editor_->setUpdatesEnabled(false);
-    editor_->SetLines(lines);
+    // While a document opens, the window answers between the pieces of a large text.
+    editor_->SetLines(lines, busy ? std::function<void()>(ui::PumpMessages) : nullptr);
     RebuildTocList(lines);
     host_.FillTocPanel(tocList, false, false);
+    std::size_t longest = 0;
+    for (const std::string& line : lines) longest = std::max(longest, line.size());
+    const int count = static_cast<int>(std::max<std::size_t>(lines.size(), 1));
+    host_.FitCaretPane(CaretPaneText(count, static_cast<int>(longest) + 1, count));
     editor_->setUpdatesEnabled(true);
     settingText_ = false;
     // Putting text into the editor is a change of its text, as typing is.
@@ -135,30 +188,40 @@ bool CTocvertView::CanRedo() const {
     return editor_->CanRedo();
 }
 bool CTocvertView::CanPaste() const {
-    return editor_->canPaste();
+    return canPaste_;
 }
 
 // ---- Workflow ------------------------------------------------------------------------
 
+std::optional<CTocvertView::OpenOutcome> CTocvertView::LeaveCurrentDocument() {
+    if (!modified || currentPath.empty())
+        return std::nullopt;
+    if (!options.autoSave) {
+        const auto answer = ui::Ask(
+            QStringLiteral("Текст документа был изменён.\nСохранить изменения?"),
+            MessageIcon::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel)
+            return OpenOutcome::Stayed;
+        if (answer == QMessageBox::No)
+            return std::nullopt;
+    }
+    // A failed save keeps the edits: nothing replaces them.
+    if (!SaveDocument())
+        return OpenOutcome::SaveFailed;
+    return std::nullopt;
+}
+
 bool CTocvertView::OpenDocument(const std::string& path) {
+    return Open(path) == OpenOutcome::Opened;
+}
+
+CTocvertView::OpenOutcome CTocvertView::Open(const std::string& path) {
     if (path == currentPath) {
         ui::ShowError(QStringLiteral("Файл ") + Q(path) + QStringLiteral(" уже обрабатывается!"));
-        return false;
+        return OpenOutcome::Refused;
     }
-    if (modified && !currentPath.empty()) {
-        if (options.autoSave) {
-            if (!SaveDocument())
-                return false;  // the edits stay: nothing replaces them
-        } else {
-            const auto answer = ui::Ask(
-                QStringLiteral("Текст документа был изменён.\nСохранить изменения?"),
-                MessageIcon::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-            if (answer == QMessageBox::Cancel)
-                return false;
-            if (answer == QMessageBox::Yes && !SaveDocument())
-                return false;
-        }
-    }
+    if (const std::optional<OpenOutcome> stayed = LeaveCurrentDocument())
+        return *stayed;
     modified = true;
     currentPath = path;
     busy = true;
@@ -173,28 +236,54 @@ bool CTocvertView::OpenDocument(const std::string& path) {
         currentPath.clear();
         modified = false;
         UpdateTitle();
-        busy = false;
-        ui::CommandTable::RefreshAll();
-        return false;
+        EndBusy();
+        return OpenOutcome::Refused;
     }
     toc::Lines lines = document.body;
-    doc_.RunTocConversion(lines);
+    const bool converted = doc_.RunTocConversion(lines);
     SetEditorLines(lines);
+    // A document is worth saving untouched only when the engine converted it: one it refused,
+    // a file that is not a document and one whose end is hidden stay as they are until edited.
+    modified = converted && IsDocument(document) && !document.cutAtEndOfFileByte;
     UpdateTitle();
+    EndBusy();
+    if (!IsDocument(document))
+        host_.ShowStatusMessage(NotADocumentWarning(document));
+    if (document.cutAtEndOfFileByte)
+        ui::ShowError(HiddenTextWarning(*document.cutAtEndOfFileByte), MessageIcon::Exclamation);
+    return OpenOutcome::Opened;
+}
+
+// What came in while the work ran (a click on the window's close button, a command) is
+// handled while the work still counts as running, so that the guards see it.
+void CTocvertView::EndBusy() {
+    ui::PumpMessages();
     busy = false;
     ui::CommandTable::RefreshAll();
-    return true;
 }
 
 bool CTocvertView::SaveDocument() {
     // Nothing is open (a closed or deleted document): there is no file to write.
     if (currentPath.empty())
         return false;
+    if (document.cutAtEndOfFileByte) {
+        ui::ShowError(HiddenTextSaveRefusal(*document.cutAtEndOfFileByte));
+        return false;
+    }
     modified = false;
     document.body = GetEditorLines();
     if (options.moveOnSave)
         MoveToProcessedFolder();
-    const bool written = document.Save(!savedSinceOpen && options.makeBak);
+    toc::SaveOptions save;
+    save.makeBackup = !savedSinceOpen && options.makeBak;
+    save.saveWithoutBackup = [](const std::string& backupName, const std::string& reason) {
+        return ui::Ask(QStringLiteral("Ошибка создания резервного файла ") + Q(backupName) +
+                           QStringLiteral("!\n") + Q(reason) +
+                           QStringLiteral("\nСохранить без резервной копии?"),
+                       MessageIcon::Question,
+                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    };
+    const bool written = document.Save(save);
     if (!written) {
         // The edits are not in the file: they stay modified, and whatever was to follow
         // the save does not happen.
@@ -246,9 +335,18 @@ void CTocvertView::OpenFirstQueued() {
             SetEditorLines({});
         return;
     }
-    const std::string first = documentQueue.front();
+    OpenQueued();
+}
+
+// The entry is used up whatever the open does, except when the current document could not
+// be saved: then nothing was opened, and the operator may still go on once it is saved or
+// declined.
+void CTocvertView::OpenQueued() {
+    const std::string next = documentQueue.front();
     documentQueue.pop_front();
-    OpenDocument(first);
+    if (Open(next) == OpenOutcome::SaveFailed)
+        documentQueue.push_front(next);
+    ui::CommandTable::RefreshAll();
 }
 
 void CTocvertView::OpenFiles() {
@@ -290,11 +388,7 @@ void CTocvertView::OpenPaths(const QStringList& paths) {
 void CTocvertView::NextDocument() {
     if (documentQueue.empty())
         return;
-    const std::string next = documentQueue.front();
-    documentQueue.pop_front();
-    OpenDocument(next);
-    modified = true;
-    UpdateTitle();
+    OpenQueued();
 }
 
 void CTocvertView::ResetDocumentState() {
@@ -370,16 +464,20 @@ void CTocvertView::WriteSettings() {
 
 // ---- Find, replace, print ------------------------------------------------------------
 
-void CTocvertView::Find() {
-    if (!findDialog_)
+FindDialog& CTocvertView::FindDialogOnce() {
+    if (!findDialog_) {
         findDialog_ = new FindDialog(editor_, this);
-    findDialog_->ShowFor(false);
+        connect(findDialog_, &FindDialog::replacedAll, this, [this] { RefreshToc(true); });
+    }
+    return *findDialog_;
+}
+
+void CTocvertView::Find() {
+    FindDialogOnce().ShowFor(false);
 }
 
 void CTocvertView::Replace() {
-    if (!findDialog_)
-        findDialog_ = new FindDialog(editor_, this);
-    findDialog_->ShowFor(true);
+    FindDialogOnce().ShowFor(true);
 }
 
 void CTocvertView::FindNext() {

@@ -28,6 +28,8 @@ public:
     virtual ~ViewHost() = default;
     virtual void SetTitle(const QString& title) = 0;
     virtual void ShowCaretText(const QString& text) = 0;
+    // The longest caret text the document can give: the caret pane is made wide enough.
+    virtual void FitCaretPane(const QString& longest) = 0;
     virtual void ShowStatusMessage(const QString& text) = 0;
     virtual void FillTocPanel(const TocList& list, bool keepPosition, bool show) = 0;
 };
@@ -92,22 +94,48 @@ public:
     TocList tocList;
 
 private:
+    // How an open ended.
+    enum class OpenOutcome {
+        Opened,      // the document is shown (also one the engine refused)
+        Refused,     // already current, or it could not be read
+        Stayed,      // the operator cancelled at the save question
+        SaveFailed,  // the current document could not be saved: it stays
+    };
+    OpenOutcome Open(const std::string& path);
+    // Saves or lets go of the current document before another opens; nothing when the open
+    // may go on, else why the current document stays.
+    std::optional<OpenOutcome> LeaveCurrentDocument();
+    void OpenQueued();
+    void EndBusy();
     void MoveToProcessedFolder();
     void TextChanged();
     void ShowCaretPosition();
     void ResetDocumentState();
     void OpenFirstQueued();
+    FindDialog& FindDialogOnce();
     // The printer the print commands share, made with half-inch margins on first use.
     QPrinter& Printer();
+
+    // The document's failures, each with the system's reason on a second line.
+    class DocumentReporter final : public toc::ErrorReporter {
+    public:
+        explicit DocumentReporter(const toc::DocumentLines& document) : document_(document) {}
+        void ShowError(const std::string& text, toc::MessageIcon icon) override;
+
+    private:
+        const toc::DocumentLines& document_;
+    };
 
     CTocvertDoc& doc_;
     ViewHost& host_;
     std::string programFolder_;
     ui::PrompterReporter reporter_;
+    DocumentReporter documentReporter_{document};
     DocumentEditor* editor_;
     FindDialog* findDialog_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
     bool settingText_ = false;
+    bool canPaste_ = false;
 };
 
 }  // namespace tocvert

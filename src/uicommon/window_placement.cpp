@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 namespace ui {
@@ -46,6 +47,20 @@ WindowPlacement FitPlacement(const WindowPlacement& stored, const WindowPlacemen
     if (defaults.show == kShowMaximized)
         p.show = kShowMaximized;
     return p;
+}
+
+QRect FirstPlacement(QSize size, const QRect& workArea) {
+    // Room for the frame at the sides and for the title bar above.
+    constexpr int kSideRoom = 40, kTopRoom = 80;
+    size = size.boundedTo(QSize(workArea.width() - kSideRoom, workArea.height() - kTopRoom));
+    QRect r(QPoint(0, 0), size);
+    r.moveCenter(workArea.center());
+    r.moveTop(std::max(r.top(), workArea.top() + kTopRoom / 2));
+    return r;
+}
+
+bool HasStoredPlacement(QSettings& settings) {
+    return settings.contains(QStringLiteral("Window/left"));
 }
 
 WindowPlacement LoadPlacement(QSettings& settings, const WindowPlacement& d) {

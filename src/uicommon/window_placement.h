@@ -7,6 +7,7 @@
 // window's own as defaults; FitPlacement puts it onto the present screen; ApplyPlacement
 // shows the window so. At close, Save(settings, CurrentPlacement(window)).
 #include <QRect>
+#include <QSize>
 
 class QSettings;
 class QWidget;
@@ -38,6 +39,11 @@ struct WindowPlacement {
 WindowPlacement FitPlacement(const WindowPlacement& stored, const WindowPlacement& defaults,
                              const QRect& workArea);
 
+// The window's rectangle at the first start: its size (no larger than the work area leaves
+// room for the window system's frame and title bar), centred in the work area.
+QRect FirstPlacement(QSize size, const QRect& workArea);
+
+bool HasStoredPlacement(QSettings& settings);
 WindowPlacement LoadPlacement(QSettings& settings, const WindowPlacement& defaults);
 void SavePlacement(QSettings& settings, const WindowPlacement& placement);
 

@@ -100,7 +100,9 @@ private slots:
         QCOMPARE(Current(editor)[2], MarkerLine(Marker::TocClose));
     }
 
-    void insertTagLeavesTheCaretWhereTheSelectionStarted() {
+    // The caret stays on the text it was in, now the line after the new tag: what is typed
+    // next does not break a marker line.
+    void insertTagPutsTheCaretAfterTheTag() {
         QPlainTextEdit editor;
         editor.setPlainText(QStringLiteral("первая\nвторая строка\nтретья"));
         QTextCursor cursor(editor.document());
@@ -112,7 +114,8 @@ private slots:
         QCOMPARE(lines.size(), std::size_t{5});
         QCOMPARE(lines[1], MarkerLine(Marker::TocOpen));
         QCOMPARE(lines[2], MarkerLine(Marker::TocClose));
-        QCOMPARE(editor.textCursor().position(), 10);
+        QCOMPARE(editor.textCursor().blockNumber(), 3);
+        QCOMPARE(editor.textCursor().positionInBlock(), 3);
         QVERIFY(!editor.textCursor().hasSelection());
         editor.undo();
         QCOMPARE(editor.toPlainText(), QStringLiteral("первая\nвторая строка\nтретья"));

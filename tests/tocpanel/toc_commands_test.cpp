@@ -95,19 +95,33 @@ TEST(ShiftLevels, HiddenLevelsAreNeitherShiftedNorRewritten) {
     EXPECT_EQ(StarsOf(ApplyReplacements(lines, result.replacements)), (std::vector<int>{2, 2, 4}));
 }
 
-TEST(RevalidateMarks, KeepsMarksWhoseTextIsStillListed) {
+TEST(RevalidateMarks, MarksFollowTheirEntries) {
     Command cmd{MakeLevels({1, 1, 2})};
     const TocList shown = cmd.shown;
-    // The operator edits item 2's text in the editor.
+    // The operator edits item 2's text in the editor: its mark is dropped.
     cmd.lines[8] = Utf8ToCp1251("Изменено");
     const TocList now = ListOf(cmd.lines);
     EXPECT_EQ(RevalidateMarks(shown, now, {2, 1, 0}), (std::vector<int>{0, 2}));
-    // An identical text elsewhere keeps the mark, at its old index.
+    // The text of a mark found elsewhere: the mark goes where the text now stands.
     cmd.lines[3] = Utf8ToCp1251("Пункт 2");
-    EXPECT_EQ(RevalidateMarks(shown, ListOf(cmd.lines), {0, 1}), (std::vector<int>{1}));
-    // Marks that point past the end of the new list are dropped.
+    EXPECT_EQ(RevalidateMarks(shown, ListOf(cmd.lines), {0, 1}), (std::vector<int>{0}));
+    // Marks whose blocks are gone are dropped.
     EXPECT_EQ(RevalidateMarks(shown, TocList(now.begin(), now.begin() + 1), {0, 2, 7}),
               (std::vector<int>{0}));
+}
+
+TEST(RevalidateMarks, AStaleListNeverHitsAnotherBlock) {
+    const Command cmd{MakeLevels({1, 1, 1, 1})};
+    // The first block was deleted in the editor without a refresh.
+    const Lines edited(cmd.lines.begin() + 5, cmd.lines.end());
+    EXPECT_EQ(RevalidateMarks(cmd.shown, ListOf(edited), {1, 3}), (std::vector<int>{0, 2}));
+    EXPECT_EQ(TextsOf(ApplyReplacements(
+                  edited, DeleteTocBlocks({edited, cmd.shown, {1}, kAllLevels}).replacements)),
+              (std::vector<std::string>{"*\nПункт 3", "*\nПункт 4"}));
+    // Two blocks of one text, one of them deleted: which was marked is unknown, none is hit.
+    Command twins{MakeDocument({{1, {"Статья"}}, {1, {"Статья"}}, {1, {"Глава"}}})};
+    const Lines without(twins.lines.begin() + 5, twins.lines.end());
+    EXPECT_EQ(RevalidateMarks(twins.shown, ListOf(without), {0, 1, 2}), (std::vector<int>{1}));
 }
 
 TEST(RevalidateMarks, DroppedMarksChangeNoTextButStillRefresh) {

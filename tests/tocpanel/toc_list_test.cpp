@@ -60,6 +60,17 @@ TEST(RebuildTocList, FilterHidesLevelsAndKeepsDeeperThanEight) {
     EXPECT_EQ(RebuildTocList(lines, filter).size(), 1u);
 }
 
+TEST(PanelItemText, DropsTheLayoutsPaddingAndKeepsTheLines) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"**\n   Статья 1.   Название   статьи  ", "**\nСтатья 1. Название статьи"},
+        {"*\n\tГлава\t 2 \n          продолжение", "*\nГлава 2\nпродолжение"},
+        {"", ""},
+        {"*\n", "*\n"},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(Cp1251ToUtf8(PanelItemText(Utf8ToCp1251(text))), shown) << text;
+}
+
 TEST(CContentFilter, ArchiveFormIsEightIntegersInOrder) {
     CContentFilter filter;
     filter.shown = {1, 0, 1, 0, 0, 0, 0, 7};

@@ -99,6 +99,16 @@ private slots:
         QCOMPARE(prompter.beeps, 2);
     }
 
+    // Every button says what it does, in a tooltip and in the status bar.
+    void everyButtonHasATooltipAndAPrompt() {
+        for (QToolButton* button : panel->findChildren<QToolButton*>()) {
+            QVERIFY(!button->toolTip().isEmpty());
+            QVERIFY(!button->statusTip().isEmpty());
+        }
+        QCOMPARE(panel->Button(PanelButton::Refresh).toolTip(),
+                 QStringLiteral("Обновить оглавление"));
+    }
+
     void deeperShowsAtOnceInTextAndPanel() {
         Open(MakeLevels({1, 2, 3, 2, 1}));
         Mark({1});

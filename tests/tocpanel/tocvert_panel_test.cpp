@@ -1,6 +1,7 @@
 // The panel and the TOC commands inside Tocvert's main window, on a converted sample.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -11,11 +12,13 @@
 
 #include "qt_fixture.h"
 #include "store/clock.h"
+#include "store/code_page.h"
 #include "toc_fixture.h"
 #include "tocpanel/filter_dlg.h"
 #include "tocpanel/multi_list_box.h"
 #include "tocvert/command_ids.h"
 #include "tocvert/document_editor.h"
+#include "tocvert/find_dialog.h"
 #include "tocvert/main_frame.h"
 #include "tocvert/toc_bar.h"
 #include "tocvert/tocvert_app.h"
@@ -99,9 +102,14 @@ private slots:
         QVERIFY(!commands.IsEnabled(kUpperCase));
         QVERIFY(commands.IsEnabled(kInsertTocTag));
         QVERIFY(commands.Trigger(kInsertTocTag));
+        // The panel lists the new tag at once.
+        QCOMPARE(frame->View()->tocList.size(), std::size_t{11});
+        QCOMPARE(Panel().ItemCounter()->text(), QStringLiteral("Пунктов оглавления: 11"));
+        QCOMPARE(frame->View()->tocList[0].text, std::string());
+        // Typing goes on after the tag, not into its marker line.
+        QTest::keyClicks(&editor, QStringLiteral("x"));
         frame->View()->RefreshToc(true);
         QCOMPARE(frame->View()->tocList.size(), std::size_t{11});
-        QCOMPARE(frame->View()->tocList[0].text, std::string());
 
         cursor.movePosition(QTextCursor::End);
         cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
@@ -110,6 +118,50 @@ private slots:
         commands.Refresh();
         QVERIFY(commands.Trigger(kLowerCase));
         QCOMPARE(editor.document()->lastBlock().text(), last.toLower());
+    }
+
+    // The panel still lists a block the operator deleted in the editor: a mark on the next
+    // one deletes that one, never the block after it.
+    void aStaleListHitsTheMarkedBlock() {
+        const toc::TocList before = frame->View()->tocList;
+        DocumentEditor& editor = *frame->View()->Editor();
+        QTextCursor cut(editor.document()->findBlockByNumber(before[2].firstLine));
+        cut.setPosition(editor.document()->findBlockByNumber(before[2].lastLine + 1).position(),
+                        QTextCursor::KeepAnchor);
+        cut.removeSelectedText();
+        QCOMPARE(Panel().ItemCounter()->text(), QStringLiteral("Пунктов оглавления: 10"));
+        Mark({3});
+        Panel().Button(toc::PanelButton::Delete).click();
+        std::vector<std::string> expected, now;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            if (i != 2 && i != 3)
+                expected.push_back(before[i].text);
+        for (const toc::TocListEntry& e : frame->View()->tocList) now.push_back(e.text);
+        QCOMPARE(now, expected);
+    }
+
+    // Commands that change blocks in the text leave the panel listing what the text holds.
+    void panelFollowsReplaceAllAndDeletedItems() {
+        ui::CommandTable& commands = *frame->Commands();
+        DocumentEditor& editor = *frame->View()->Editor();
+        const toc::TocList before = frame->View()->tocList;
+        frame->View()->Replace();
+        auto* find = frame->View()->findChild<FindDialog*>();
+        QVERIFY(find);
+        find->findEdit->setText(QStringLiteral("Статья"));
+        find->replaceEdit->setText(QStringLiteral("Параграф"));
+        QVERIFY(find->ReplaceAll() > 0);
+        find->close();
+        QVERIFY(QString::fromStdString(toc::Cp1251ToUtf8(frame->View()->tocList.back().text))
+                    .contains(QStringLiteral("Параграф")));
+
+        QTextCursor all(editor.document());
+        all.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        editor.setTextCursor(all);
+        commands.Refresh();
+        QVERIFY(commands.Trigger(kDeleteTocItems));
+        QCOMPARE(frame->View()->tocList.size(), before.size());
+        QCOMPARE(frame->View()->tocList.back().text, std::string());
     }
 };
 

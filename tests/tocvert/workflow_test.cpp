@@ -4,14 +4,19 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 
 #include "store/code_page.h"
+#include "tocpanel/editor_commands.h"
+#include "tocpanel/multi_list_box.h"
+#include "tocpanel/toc_panel_widget.h"
 #include "tocvert/command_ids.h"
 #include "tocvert/document_editor.h"
 #include "tocvert/options_dlg.h"
@@ -88,12 +93,24 @@ private slots:
 
     void RefusedDocumentKeepsItsOwnBytes() {
         TocvertFixture f;
-        f.Start();
+        CMainFrame& frame = f.Start();
         const QString path = f.docs + "/new_form_order.rla";
         QByteArray original = ReadAll(path);
         f.View().OpenDocument(path.toStdString());
         QCOMPARE(f.prompter.Texts(), QStringList{kRefusal});
         QCOMPARE(f.prompter.shown[0].caption, QString("Tocvert"));
+        // Nothing was converted: nothing to save until the operator edits it.
+        QVERIFY(!f.View().modified);
+        QVERIFY(!frame.windowTitle().endsWith("*"));
+        QVERIFY(!frame.Commands()->IsEnabled(kFileSave));
+        f.View().options.autoSave = true;
+        QVERIFY(f.View().OpenDocument(f.Doc("federal_law.rla")));
+        QCOMPARE(ReadAll(path), original);
+        QVERIFY(!QFile::exists(f.docs + "/new_form_order.bak"));
+        f.prompter.Clear();
+        QVERIFY(f.View().OpenDocument(path.toStdString()));
+        Type(f.View().Editor(), "x");
+        f.View().Editor()->Undo();
         QVERIFY(f.View().SaveDocument());
         const QByteArray saved = ReadAll(path);
         while (original.endsWith("\r\n")) original.chop(2);
@@ -197,6 +214,9 @@ private slots:
         QCOMPARE(v.currentPath, first);
         QVERIFY(v.modified);
         QVERIFY(frame.windowTitle().endsWith("*"));
+        // The next document is still to come.
+        QCOMPARE(v.documentQueue.size(), std::size_t(4));
+        QVERIFY(frame.Commands()->IsEnabled(kNextDocument));
         QVERIFY(frame.Commands()->IsEnabled(kFileSave));
         QVERIFY(f.EditorText().startsWith("Правка"));
         QVERIFY(!f.prompter.shown.empty());
@@ -208,6 +228,57 @@ private slots:
         v.document.SetWriteFaults({});
         QVERIFY(v.SaveDocument());
         QVERIFY(ReadAll(QString::fromStdString(first)).contains("\x8f\xe0\xa0\xa2\xaa\xa0"));
+    }
+
+    // A failed save says why; a backup that cannot be made is a question, not a notice.
+    void SaveFailuresSayWhyAndABackupIsAskedFor() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        CTocvertView& v = f.View();
+        const QString path = f.docs + "/federal_law.rla";
+        const QByteArray original = ReadAll(path);
+        QVERIFY(v.OpenDocument(path.toStdString()));
+        v.document.SetWriteFaults({.failAfterBytes = 10, .failAtRename = false});
+        frame.Commands()->Trigger(kFileSave);
+        QCOMPARE(f.prompter.Texts(), QStringList{"Ошибка сохранения файла " + path +
+                                                 "!\nзапись после 10 байт: сбой, вызванный "
+                                                 "проверкой"});
+        v.document.SetWriteFaults({});
+        // The backup's name is taken by a folder: "Нет" writes nothing, "Да" saves.
+        QFile::remove(f.docs + "/federal_law.bak");
+        QVERIFY(QDir().mkpath(f.docs + "/federal_law.bak"));
+        f.prompter.Clear();
+        f.prompter.Queue(QMessageBox::No);
+        frame.Commands()->Trigger(kFileSave);
+        QCOMPARE(f.prompter.Texts().size(), 1);
+        QVERIFY(f.prompter.Texts()[0].startsWith("Ошибка создания резервного файла " + f.docs +
+                                                 "/federal_law.bak!\n"));
+        QVERIFY(f.prompter.Texts()[0].endsWith("\nСохранить без резервной копии?"));
+        QVERIFY(f.prompter.shown[0].question);
+        QCOMPARE(ReadAll(path), original);
+        QVERIFY(v.modified);
+        f.prompter.Queue(QMessageBox::Yes);
+        frame.Commands()->Trigger(kFileSave);
+        QVERIFY(ReadAll(path) != original);
+        QVERIFY(!v.modified);
+    }
+
+    // "Да" at the question, the save fails: the operator stays, the entry too; "Нет" goes on.
+    void AFailedSaveKeepsTheNextDocumentQueued() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        CTocvertView& v = f.View();
+        v.OpenPaths({f.docs + "/federal_law.rla", f.docs + "/old_form_instruction.rla"});
+        v.document.SetWriteFaults({.failAfterBytes = 10, .failAtRename = false});
+        f.prompter.Queue(QMessageBox::Yes);
+        frame.Commands()->Trigger(kNextDocument);
+        QCOMPARE(v.currentPath, f.Doc("federal_law.rla"));
+        QCOMPARE(v.documentQueue.size(), std::size_t(1));
+        QVERIFY(frame.Commands()->IsEnabled(kNextDocument));
+        f.prompter.Queue(QMessageBox::No);
+        frame.Commands()->Trigger(kNextDocument);
+        QCOMPARE(v.currentPath, f.Doc("old_form_instruction.rla"));
+        QVERIFY(v.documentQueue.empty());
     }
 
     void NextDocumentAsksAboutTheModifiedOne() {
@@ -235,12 +306,12 @@ private slots:
         QCOMPARE(v.currentPath, f.Doc("new_form_order.rla"));
         QVERIFY(QFile::exists(f.docs + "/federal_law.bak"));
         QCOMPARE(f.prompter.Texts().last(), kRefusal);
-        // Autosave: no question.
+        // Autosave: no question; the refused document is not rewritten.
         v.options.autoSave = true;
         f.prompter.Clear();
         frame.Commands()->Trigger(kNextDocument);
         QCOMPARE(v.currentPath, f.Doc("old_form_instruction.rla"));
-        QVERIFY(QFile::exists(f.docs + "/new_form_order.bak"));
+        QVERIFY(!QFile::exists(f.docs + "/new_form_order.bak"));
         QVERIFY(f.prompter.shown.empty());
         QVERIFY(v.documentQueue.empty());
         QVERIFY(!frame.Commands()->IsEnabled(kNextDocument));
@@ -353,6 +424,31 @@ private slots:
         QCOMPARE(again.dockWidgetArea(again.TocBar()), Qt::RightDockWidgetArea);
     }
 
+    // The caret pane holds the longest text of the document; the first start puts the window
+    // below the top edge; the open dialog starts in the current document's folder.
+    void LayoutFitsTheDocument() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        frame.RestorePlacementAndShow();
+        const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(frame.geometry().top() >= work.top() + 30);
+        CTocvertView& v = f.View();
+        QVERIFY(v.OpenDocument(f.Doc("federal_law.rla")));
+        v.Editor()->moveCursor(QTextCursor::End);
+        QLabel& pane = *frame.CaretPane();
+        QVERIFY(pane.text().startsWith("Стр: "));
+        QVERIFY(pane.width() >= pane.fontMetrics().horizontalAdvance(pane.text()));
+        QString folder;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                folder = dialog->directory().absolutePath();
+                dialog->reject();
+            }
+        });
+        frame.Commands()->Trigger(kFileOpen);
+        QCOMPARE(folder, QDir(f.docs).absolutePath());
+    }
+
     void ExitIsRefusedDuringAConversion() {
         TocvertFixture f;
         CMainFrame& frame = f.Start();
@@ -371,6 +467,115 @@ private slots:
             QStringList{"Выход из программы запрешен - дождитесь завершения обработки документа"});
         QCOMPARE(f.prompter.shown[0].icon, ui::MessageIcon::Information);
         QVERIFY(frame.isVisible());
+    }
+
+    // The close button pressed while the converted text goes into the editor, after the
+    // engine's last pass: the close waits in the queue and must meet the guard all the same.
+    void CloseQueuedAtTheEndOfAConversionIsRefused() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        bool closed = true, posted = false;
+        QObject::connect(&frame.TocBar()->List()->Model(), &QAbstractItemModel::modelReset, &frame,
+                         [&] {
+                             if (posted || frame.TocBar()->List()->Model().rowCount() == 0)
+                                 return;
+                             posted = true;
+                             QTimer::singleShot(0, &frame, [&] { closed = frame.close(); });
+                         });
+        QVERIFY(f.View().OpenDocument(f.Doc("code_small_craft.rla")));
+        QCoreApplication::processEvents();
+        QVERIFY(posted);
+        QVERIFY(!closed);
+        QCOMPARE(
+            f.prompter.Texts(),
+            QStringList{"Выход из программы запрешен - дождитесь завершения обработки документа"});
+        QVERIFY(frame.isVisible());
+    }
+
+    // The window answers while a large converted text goes into the editor: an event that
+    // comes in meanwhile is handled before the text is shown, not after.
+    void TheWindowAnswersWhileALargeTextIsShown() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        CTocvertView& v = f.View();
+        QByteArray bytes = ReadAll(f.docs + "/federal_law.rla");
+        for (int i = 0; i < 20000; ++i)
+            bytes += "\x92\xa5\xaa\xe1\xe2 " + QByteArray::number(i) + QByteArray(50, '.') + "\r\n";
+        const QString path = f.docs + "/large.rla";
+        WriteAll(path, bytes);
+        struct Watch : QObject {
+            QPlainTextEdit* editor = nullptr;
+            int documents = 0;
+            bool handledBeforeShown = false, handled = false;
+            // The editor's new text documents are its only children made after its start
+            // (still half made when this comes: their type does not show yet).
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() != QEvent::ChildAdded || ++documents != 2)
+                    return false;
+                QTimer::singleShot(0, this, [this] {
+                    handled = true;
+                    handledBeforeShown = editor->document()->isEmpty();
+                });
+                return false;
+            }
+        } watch;
+        watch.editor = v.Editor();
+        v.Editor()->installEventFilter(&watch);
+        QVERIFY(v.OpenDocument(path.toStdString()));
+        QVERIFY(watch.handled);
+        QVERIFY(watch.handledBeforeShown);
+        QVERIFY(f.EditorText().contains("Текст 19999"));
+        QVERIFY(frame.isVisible());
+    }
+
+    // Text after an end-of-file byte is not in the editor: the operator is told, and the cut
+    // text is never saved over the file.
+    void TextHiddenAfterAnEndOfFileByteIsNeverSavedAway() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        CTocvertView& v = f.View();
+        const QString path = f.docs + "/federal_law.rla";
+        QByteArray bytes = ReadAll(path);
+        const qsizetype at = bytes.indexOf("\x04\x04\x87\x80\x83") + 200;
+        bytes.insert(at, '\x1A');
+        WriteAll(path, bytes);
+        QVERIFY(v.OpenDocument(path.toStdString()));
+        QCOMPARE(f.prompter.Texts().size(), 1);
+        QVERIFY(f.prompter.Texts()[0].contains(QString("в байте %1").arg(at)));
+        QCOMPARE(f.prompter.shown[0].icon, ui::MessageIcon::Exclamation);
+        QVERIFY(!f.EditorText().isEmpty());
+        QVERIFY(!frame.Commands()->IsEnabled(kFileSave));
+        Type(v.Editor(), "x");
+        QVERIFY(frame.Commands()->IsEnabled(kFileSave));
+        f.prompter.Clear();
+        frame.Commands()->Trigger(kFileSave);
+        QVERIFY(f.prompter.Texts().at(0).startsWith("Документ не сохранён"));
+        QCOMPARE(ReadAll(path), bytes);
+        QVERIFY(!QFile::exists(f.docs + "/federal_law.bak"));
+    }
+
+    // A file that is not a document is shown with a warning and left as it is.
+    void AFileThatIsNotADocumentIsNotRewritten_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("no text field") << QByteArray("line one\nline two\n") << "нет поля";
+        QTest::newRow("empty") << QByteArray() << "Файл пуст";
+    }
+    void AFileThatIsNotADocumentIsNotRewritten() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, warning);
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        CTocvertView& v = f.View();
+        const QString path = f.docs + "/notes.rla";
+        WriteAll(path, bytes);
+        v.options.autoSave = true;
+        QVERIFY(v.OpenDocument(path.toStdString()));
+        QVERIFY(frame.statusBar()->currentMessage().contains(warning));
+        QVERIFY(!frame.Commands()->IsEnabled(kFileSave));
+        QVERIFY(v.OpenDocument(f.Doc("federal_law.rla")));
+        QCOMPARE(ReadAll(path), bytes);
+        QVERIFY(!QFile::exists(f.docs + "/notes.bak"));
     }
 
     void TypedCharactersOutsideTheCodePageAreReplaced() {
@@ -394,6 +599,55 @@ private slots:
         v.Editor()->paste();
         QCOMPARE(f.EditorText(), QString("a\nb\nc\n"));
         QCOMPARE(v.GetEditorLines(), (toc::Lines{"a", "b", "c"}));
+    }
+
+    // Shift+Enter and a pasted line separator are line ends like any other: the save and
+    // the TOC commands read the same lines, and a command after them hits its block.
+    void ALineBreakInsideALineIsAnOrdinaryLineEnd() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        CTocvertView& v = f.View();
+        QVERIFY(v.OpenDocument(f.Doc("federal_law.rla")));
+        DocumentEditor& editor = *v.Editor();
+        const int blocks = editor.document()->blockCount();
+        editor.moveCursor(QTextCursor::Start);
+        Type(&editor, "ab");
+        editor.moveCursor(QTextCursor::Left);
+        QTest::keyClick(&editor, Qt::Key_Return, Qt::ShiftModifier);
+        QApplication::clipboard()->setText(QString("c") + QChar(0x2028) + "d");
+        editor.paste();
+        QCOMPARE(editor.document()->blockCount(), blocks + 2);
+        QVERIFY(!editor.document()->toRawText().contains(QChar(0x2028)));
+        const toc::Lines lines = v.GetEditorLines();
+        QCOMPARE(lines, toc::EditorLines(*editor.document()));
+        QCOMPARE(toc::Cp1251ToUtf8(lines[0]) + "|" + toc::Cp1251ToUtf8(lines[1]) + "|" +
+                     toc::Cp1251ToUtf8(lines[2]).substr(0, 1),
+                 std::string("a|c|d"));
+        // The last block, marked and put into capitals, is the one that changes.
+        v.RefreshToc(false);
+        const toc::TocListEntry last = v.tocList.back();
+        frame.TocBar()->List()->selectionModel()->select(
+            frame.TocBar()->List()->Model().index(int(v.tocList.size()) - 1),
+            QItemSelectionModel::Select);
+        frame.TocBar()->Panel()->Button(toc::PanelButton::Capitals).click();
+        const toc::Lines after = v.GetEditorLines();
+        QCOMPARE(after.size(), lines.size());
+        QVERIFY(after != lines);
+        for (int i = 0; i < int(lines.size()); ++i)
+            if (i <= last.firstLine || i >= last.lastLine)
+                QCOMPARE(after[i], lines[i]);
+    }
+
+    // Paste follows the clipboard as it changes (the rule itself never asks the clipboard).
+    void PasteFollowsTheClipboard() {
+        TocvertFixture f;
+        CMainFrame& frame = f.Start();
+        QApplication::clipboard()->clear();
+        frame.Commands()->Refresh();
+        QVERIFY(!frame.Commands()->IsEnabled(kEditPaste));
+        QApplication::clipboard()->setText("x");
+        frame.Commands()->Refresh();
+        QVERIFY(frame.Commands()->IsEnabled(kEditPaste));
     }
 
     void EachTypedCharacterIsAnUndoStepAndCtrlYRedoes() {

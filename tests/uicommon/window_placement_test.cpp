@@ -62,6 +62,17 @@ private slots:
         QCOMPARE(got.show, fitted.show);
     }
 
+    // The first start leaves room above the window for the title bar and keeps it on screen.
+    void FirstPlacementLeavesRoomForTheTitleBar() {
+        const QRect work(0, 0, 1280, 1024);
+        const QRect r = FirstPlacement(QSize(1100, 760), work);
+        QCOMPARE(r.size(), QSize(1100, 760));
+        QCOMPARE(r.center(), work.center());
+        const QRect small = FirstPlacement(QSize(1100, 760), QRect(0, 20, 800, 600));
+        QVERIFY(small.top() >= 20 + 30);
+        QVERIFY(QRect(0, 20, 800, 600).contains(small));
+    }
+
     void KeptInSectionWindow() {
         QTemporaryDir dir;
         QSettings settings(dir.path() + "/t.ini", QSettings::IniFormat);
