@@ -107,7 +107,7 @@ public:
     std::string Summary() const {
         return CountText("преобразовано", Of(Outcome::Converted)) + ", " +
                CountText("без изменений", Of(Outcome::Unchanged)) + ", " +
-               CountText("уже в новой форме", Of(Outcome::AlreadyConverted)) + ", " +
+               CountText(kAlreadyConvertedText, Of(Outcome::AlreadyConverted)) + ", " +
                CountText("с ошибками", failed());
     }
 
