@@ -10,6 +10,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/help_format.h"
+#include "cli/usage_errors.h"
 #include "engine/document_kind_dictionary.h"
 #include "engine/upper_case_words_dict.h"
 #include "store/error_reporter.h"
@@ -24,18 +26,8 @@ inline constexpr int kExitFailure = 3;  // scan, outline: some file could not be
 
 inline constexpr const char* kProgramName = "tocbatch";
 
-// The help texts of CLI11 in Russian, the help flag, --version and the group names; called
-// on the program before its commands are added.
-void SetUpProgram(CLI::App& app);
 // The end of the program's help: the settings file tocbatch would read, and where it looks.
 std::string SettingsFileHelp();
-// Sets up a command's help the same way.
-void SetUpCommand(CLI::App& command);
-// The message of an error of the command line in Russian, with the program's name, or the
-// help or version text; returns the exit status.
-int ReportParseError(const CLI::App& app, const CLI::ParseError& error);
-// "tocbatch: TEXT" and where to read more, for the usage errors the commands find.
-void ReportUsageError(const std::string& text);
 
 struct InputOptions {
     std::vector<std::string> paths;  // .rla files and folders

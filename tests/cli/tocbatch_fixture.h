@@ -66,9 +66,8 @@ protected:
         const fs::path err = root_ / "stderr";
         const std::string command = prefix + "env HOME=" + Quote(root_) +
                                     " XDG_CONFIG_HOME= XDG_CONFIG_DIRS=/nonexistent " +
-                                    Quote(program_) + " " +
-                                    arguments + " <" + Quote(input) + " >" + Quote(output) + " 2>" +
-                                    Quote(err);
+                                    Quote(program_) + " " + arguments + " <" + Quote(input) + " >" +
+                                    Quote(output) + " 2>" + Quote(err);
         const int raw = std::system(command.c_str());
         RunResult result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
