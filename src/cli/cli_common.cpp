@@ -13,6 +13,7 @@
 #include <system_error>
 #include <thread>
 
+#include "cli/path_list.h"
 #include "settings/settings_archive.h"
 #include "settings/settings_location.h"
 #include "store/atomic_file.h"
@@ -113,34 +114,6 @@ void CollectPath(const std::string& path, bool recursive, CollectedPaths& result
     result.files.push_back(path);
 }
 
-bool IsBlank(const std::string& line) {
-    return line.find_first_not_of(" \t") == std::string::npos;
-}
-
-// One path per line; blank lines are skipped and a CR before the line end is dropped.
-// Returns the reason of a failure.
-std::optional<std::string> ReadPathList(const std::string& listFile,
-                                        std::vector<std::string>& paths) {
-    std::ifstream file;
-    std::istream* in = &std::cin;
-    if (listFile != "-") {
-        file.open(listFile, std::ios::binary);
-        if (!file)
-            return SystemReason(errno);
-        in = &file;
-    }
-    std::string line;
-    while (std::getline(*in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!IsBlank(line))
-            paths.push_back(line);
-    }
-    if (in->bad())
-        return SystemReason(errno);
-    return std::nullopt;
-}
-
 // Why a file named on the command line cannot be read as a whole, if it cannot.
 std::optional<std::string> NotARegularFile(const std::string& path) {
     struct stat info {};
@@ -168,19 +141,22 @@ std::string SettingsFileHelp() {
     return text + ".";
 }
 
-void AddInputOptions(CLI::App& command, InputOptions& options, bool withFilesFrom) {
-    const char* pathHelp = "документы .rla и папки (папка даёт свои файлы *.rla)";
-    if (withFilesFrom) {
-        // Either PATH arguments or a list file (or both) must name the documents; the
-        // command checks it (CheckInputFiles).
-        command.add_option("ПУТЬ", options.paths, pathHelp)->type_name("");
+void AddInputOptions(CLI::App& command, InputOptions& options) {
+    // Either PATH arguments or a list file (or both) must name the documents; the command
+    // checks it (CheckInputFiles).
+    command
+        .add_option("ПУТЬ", options.paths, "документы .rla и папки (папка даёт свои файлы *.rla)")
+        ->type_name("");
+    CLI::Option* list =
         command
             .add_option("--files-from", options.filesFrom,
                         "взять пути из ФАЙЛА, по одному в строке ('-': стандартный ввод)")
             ->type_name("ФАЙЛ");
-    } else {
-        command.add_option("ПУТЬ", options.paths, pathHelp)->type_name("")->required();
-    }
+    command
+        .add_flag("-0,--null", options.nullSeparated,
+                  "пути в списке --files-from разделены нулевым байтом, как их пишет find "
+                  "-print0 (список с нулевыми байтами без -0 не берётся)")
+        ->needs(list);
     command.add_flag("-r,--recursive", options.recursive, "брать и файлы *.rla вложенных папок");
     command
         .add_option("--settings", options.settingsFile,
@@ -216,9 +192,8 @@ CollectedPaths CollectDocumentPaths(const InputOptions& options) {
     CollectedPaths result;
     std::vector<std::string> arguments = options.paths;
     if (!options.filesFrom.empty())
-        if (const auto reason = ReadPathList(options.filesFrom, arguments))
-            result.errors.push_back(options.filesFrom +
-                                    ": не удалось прочитать список путей: " + *reason);
+        if (const auto reason = ReadPathList(options.filesFrom, options.nullSeparated, arguments))
+            result.errors.push_back(options.filesFrom + ": список путей не взят: " + *reason);
     for (const std::string& path : arguments) CollectPath(path, options.recursive, result);
     if (result.files.empty() && result.errors.empty() && result.notices.empty())
         result.notices.push_back("документы не найдены");

@@ -32,13 +32,14 @@ std::string SettingsFileHelp();
 struct InputOptions {
     std::vector<std::string> paths;  // .rla files and folders
     bool recursive = false;          // descend into subfolders of folder arguments
-    std::string filesFrom;           // one path per line; "-" is standard input (scan)
+    std::string filesFrom;           // one path per line; "-" is standard input
+    bool nullSeparated = false;      // the list's paths end with NUL bytes, not lines
     std::string settingsFile;        // empty: the default Tocvert.ini location
     unsigned jobs = 0;               // 0: every core
 };
 
-// PATH..., --recursive, --settings FILE, --jobs N (and --files-from when withFilesFrom).
-void AddInputOptions(CLI::App& command, InputOptions& options, bool withFilesFrom);
+// PATH..., --files-from FILE, -0, --recursive, --settings FILE, --jobs N.
+void AddInputOptions(CLI::App& command, InputOptions& options);
 
 // Documents are named; --settings and --files-from name a regular file (or "-" for the list):
 // anything else, such as a device or a FIFO, would never end or block. Returns the message of the

@@ -166,7 +166,7 @@ void AddOutlineCommand(CLI::App& app, int& exitCode) {
     CLI::App* command = app.add_subcommand("outline", kDescription);
     SetUpCommand(*command);
     command->footer(kFooter);
-    AddInputOptions(*command, options->input, true);
+    AddInputOptions(*command, options->input);
     command->add_flag("--json", options->json, "по объекту JSON на документ, пункты - деревом");
     command->add_flag("--recognize", options->recognize,
                       "для документа без блоков нового вида - пункты, которые записал бы "

@@ -212,7 +212,7 @@ void AddScanCommand(CLI::App& app, int& exitCode) {
     CLI::App* command = app.add_subcommand("scan", kDescription);
     SetUpCommand(*command);
     command->footer(kFooter);
-    AddInputOptions(*command, options->input, true);
+    AddInputOptions(*command, options->input);
     command->add_flag("--json", options->json, "выводить по объекту JSON на находку");
     command
         ->add_option("--report", options->reportFile,

@@ -90,6 +90,13 @@ std::string ParseErrorText(const CLI::App& app, const CLI::ParseError& error,
                    message.substr(excludes + 10) + " несовместимы";
         return "несовместимые параметры";
     }
+    if (code == CLI::ExitCodes::RequiresError) {
+        const std::size_t requires_ = message.find(" requires ");
+        if (requires_ != std::string::npos)
+            return "параметр " + message.substr(0, requires_) + " требует " +
+                   message.substr(requires_ + 10);
+        return "не хватает параметра";
+    }
     if (code == CLI::ExitCodes::ArgumentMismatch)
         return "у параметра " + Head(message) + " нет значения или их слишком много";
     if (code == CLI::ExitCodes::ConversionError)
