@@ -24,11 +24,11 @@ ctest --test-dir build --output-on-failure -j "$(nproc)" 2>&1 | awk -v width="$w
         count = $1
         line = $0
         sub(/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: /, "", line)
-        name = line
-        sub(/ +[.]* +[^ ].*$/, "", name)
+        at = match(line, / [.][.]+/)
+        name = substr(line, 1, at - 1)
         sub(/ +# GetParam\(\) = .*$/, "", name)  # the parameter as bytes, of no use here
-        result = line
-        sub(/^.* [.]* +/, "", result)
+        result = substr(line, at + RLENGTH)
+        sub(/^ +/, "", result)
         gsub(/ +/, " ", result)
         passed = result ~ /^Passed/
         if (terminal && passed) {
