@@ -108,6 +108,7 @@ private:
     FindDialog* findDialog_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
     bool settingText_ = false;
+    toc::Settings settingsAsRead_;  // what the start read: exit writes only a change
 };
 
 }  // namespace tocvert
