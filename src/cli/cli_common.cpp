@@ -142,6 +142,7 @@ std::string SettingsFileHelp() {
 }
 
 void AddInputOptions(CLI::App& command, InputOptions& options) {
+    options.command = command.get_name();
     // Either PATH arguments or a list file (or both) must name the documents; the command
     // checks it (CheckInputFiles).
     command
@@ -184,7 +185,7 @@ std::optional<std::string> CheckInputFiles(const InputOptions& options) {
 bool InputFilesUsable(const InputOptions& options) {
     const auto error = CheckInputFiles(options);
     if (error)
-        ReportUsageError(*error);
+        ReportUsageError(*error, options.command);
     return !error;
 }
 

@@ -36,6 +36,7 @@ struct InputOptions {
     bool nullSeparated = false;      // the list's paths end with NUL bytes, not lines
     std::string settingsFile;        // empty: the default Tocvert.ini location
     unsigned jobs = 0;               // 0: every core
+    std::string command;             // whose help a usage error points to
 };
 
 // PATH..., --files-from FILE, -0, --recursive, --settings FILE, --jobs N.

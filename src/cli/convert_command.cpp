@@ -124,14 +124,14 @@ int RunConvert(const ConvertOptions& options) {
     const std::size_t named =
         options.input.paths.size() + (options.input.filesFrom.empty() ? 0 : 1);
     if (options.toStdout && (named != 1 || collected.files.size() + collected.errors.size() != 1)) {
-        ReportUsageError("convert: --stdout принимает ровно один документ");
+        ReportUsageError("convert: --stdout принимает ровно один документ", "convert");
         return kExitUsage;
     }
     CanonicalFolders folders;
     if (!options.outputDir.empty())
         if (const auto error =
                 OutputFolderHoldsASource(collected.files, options.outputDir, folders)) {
-            ReportUsageError(*error);
+            ReportUsageError(*error, "convert");
             return kExitUsage;
         }
     ReportCollected(collected, reporter);

@@ -54,8 +54,9 @@ std::string ExtrasText(const std::string& message, const std::string& command) {
         if (end == std::string::npos)
             end = detail.size();
         const std::string word = detail.substr(at, end - at);
+        // CLI11 names them last first.
         std::string& list = word.size() > 1 && word[0] == '-' ? options : others;
-        list += (list.empty() ? "" : ", ") + word;
+        list = word + (list.empty() ? "" : ", ") + list;
         at = end + 1;
     }
     const std::string where = command.empty() ? "" : " у команды " + command;

@@ -65,7 +65,11 @@ TEST_F(CommandLineTest, UsageErrorsNameWhatWasWrongAndWhereToReadMore) {
         {"convert --bogus " + law, "неизвестный параметр --bogus у команды convert",
          "convert --help"},
         {"outline -Z " + law, "неизвестный параметр -Z у команды outline", "outline --help"},
-        {"scan", "не указаны документы: нужны пути или --files-from", "--help"},
+        {"scan", "не указаны документы: нужны пути или --files-from", "scan --help"},
+        {"scan -A " + law + " --bb", "неизвестные параметры -A, --bb у команды scan",
+         "scan --help"},
+        {"convert --stdout " + law + " " + law, "convert: --stdout принимает ровно один документ",
+         "convert --help"},
         {"convert --settings", "у параметра --settings нет значения или их слишком много",
          "convert --help"},
     };
