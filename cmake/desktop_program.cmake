@@ -8,7 +8,7 @@ function(toc_install_desktop_program program app_id resources icon)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
             RENAME ${app_id}.svg)
-    toc_install_man_page(${resources}/${program}.1 1)
+    toc_install_man_pages(${resources} ${program})
     # The program shows its help from its resources; the same page is kept for reading
     # outside it.
     install(FILES ${resources}/help/index.html DESTINATION ${CMAKE_INSTALL_DOCDIR}

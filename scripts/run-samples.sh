@@ -1,20 +1,41 @@
 #!/usr/bin/env bash
-# The main job on the samples: builds the programs, converts samples/*.rla into out/ (the
-# samples themselves stay as they are) and shows the new table of contents of one of them.
+# The main job on the samples: builds the three programs (not the tests nor the benchmarks),
+# converts samples/*.rla into out/ (the samples themselves stay as they are) and shows the
+# new table of contents of one of them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+echo "сборка программ…"
 scripts/setup.sh
-# A quiet build: its log is shown only when it fails.
+
+# The build's log is kept and shown only when it fails; on a terminal its progress stands in
+# one line that is overwritten.
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-if ! scripts/build.sh >"$log" 2>&1; then
+show_progress() {
+    local line width=80
+    if [ -t 1 ]; then
+        width=$(tput cols 2>/dev/null || echo 80)
+    fi
+    while IFS= read -r line; do
+        printf '%s\n' "$line" >>"$log"
+        if [ -t 1 ] && [[ $line == \[*/*\]* ]]; then
+            printf '\r\033[K%s' "${line:0:width-1}"
+        fi
+    done
+    if [ -t 1 ]; then
+        printf '\r\033[K'
+    fi
+}
+if ! scripts/build.sh programs 2>&1 | show_progress; then
     cat "$log" >&2
-    echo "run-samples: the build failed" >&2
+    echo "run-samples: сборка не удалась" >&2
     exit 1
 fi
+echo "сборка закончена: build/bin"
 tocbatch=build/bin/tocbatch
 
 rm -rf out
+echo
 echo "== tocbatch convert --settings samples/Tocvert.ini --output out/ samples/*.rla"
 status=0
 "$tocbatch" convert --settings samples/Tocvert.ini --output out samples/*.rla 2>out.log || status=$?
@@ -23,21 +44,22 @@ rm -f out.log
 for sample in samples/*.rla; do
     name=$(basename "$sample")
     if [ -f "out/$name" ]; then
-        echo "converted: $sample -> out/$name"
+        echo "преобразован: $sample -> out/$name"
     else
-        echo "not written: $sample (already in the new form, nothing to convert, or failed)"
+        echo "не записан:   $sample (уже в новой форме, нечего преобразовать или ошибка: см. выше)"
     fi
 done
-echo "(exit status $status: 0 every document converted or left as it was, 1 some failed)"
+echo "(код завершения $status: 0 - все документы преобразованы или оставлены как есть," \
+    "1 - какой-то не удалось)"
 
 show=out/federal_law.rla
 echo
-echo "== the table of contents of $show (its TOC blocks, in UTF-8)"
+echo "== оглавление $show (его блоки ОГЛ, в UTF-8)"
 iconv -f cp866 -t utf-8 "$show" | tr -d '\r' | awk '
     /^\x04\x04ОГЛ/ { inside = 1; next }
     /^\x04\x04КОН/ { inside = 0; print "    ----"; next }
     inside { print "    " $0 }'
 
 echo
-echo "== tocbatch scan samples/"
+echo "== tocbatch scan --settings samples/Tocvert.ini samples"
 "$tocbatch" scan --settings samples/Tocvert.ini samples || true

@@ -22,12 +22,16 @@ _tocbatch() {
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
         case $word in convert|scan|outline) command=$word; break ;; esac
     done
+    if [[ ${COMP_WORDS[1]} == help && $COMP_CWORD == 2 ]]; then
+        COMPREPLY=($(compgen -W 'convert scan outline' -- "$cur"))
+        return
+    fi
 
     if [[ -z $command ]]; then
         if [[ $cur == -* ]]; then
             COMPREPLY=($(compgen -W '-h --help --version' -- "$cur"))
         else
-            COMPREPLY=($(compgen -W 'convert scan outline' -- "$cur"))
+            COMPREPLY=($(compgen -W 'convert scan outline help' -- "$cur"))
         fi
         return
     fi
@@ -38,12 +42,12 @@ _tocbatch() {
         -o|--output|--copy-to) _tocbatch_paths dirs "" "$cur"; return ;;
     esac
 
-    local common='-h --help -r --recursive --settings -j --jobs'
+    local common='-h --help --files-from -0 --null -r --recursive --settings -j --jobs'
     local options
     case $command in
         convert) options="$common -o --output --stdout --no-backup --no-dates" ;;
-        scan) options="$common --files-from --json --report --documents --copy-to --check-numbering" ;;
-        outline) options="$common --files-from --json --recognize --check-numbering" ;;
+        scan) options="$common --json --report --documents --copy-to --check-numbering" ;;
+        outline) options="$common --json --recognize --check-numbering" ;;
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))

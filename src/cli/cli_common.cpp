@@ -13,6 +13,7 @@
 #include <system_error>
 #include <thread>
 
+#include "cli/path_list.h"
 #include "settings/settings_archive.h"
 #include "settings/settings_location.h"
 #include "store/atomic_file.h"
@@ -113,34 +114,6 @@ void CollectPath(const std::string& path, bool recursive, CollectedPaths& result
     result.files.push_back(path);
 }
 
-bool IsBlank(const std::string& line) {
-    return line.find_first_not_of(" \t") == std::string::npos;
-}
-
-// One path per line; blank lines are skipped and a CR before the line end is dropped.
-// Returns the reason of a failure.
-std::optional<std::string> ReadPathList(const std::string& listFile,
-                                        std::vector<std::string>& paths) {
-    std::ifstream file;
-    std::istream* in = &std::cin;
-    if (listFile != "-") {
-        file.open(listFile, std::ios::binary);
-        if (!file)
-            return SystemReason(errno);
-        in = &file;
-    }
-    std::string line;
-    while (std::getline(*in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!IsBlank(line))
-            paths.push_back(line);
-    }
-    if (in->bad())
-        return SystemReason(errno);
-    return std::nullopt;
-}
-
 // Why a file named on the command line cannot be read as a whole, if it cannot.
 std::optional<std::string> NotARegularFile(const std::string& path) {
     struct stat info {};
@@ -151,72 +124,6 @@ std::optional<std::string> NotARegularFile(const std::string& path) {
     if (!S_ISREG(info.st_mode))
         return "не обычный файл";
     return std::nullopt;
-}
-
-// The part of a CLI11 message after its first ": ", where the names and values stand.
-std::string Detail(const std::string& message) {
-    const std::size_t colon = message.find(": ");
-    return colon == std::string::npos ? message : message.substr(colon + 2);
-}
-
-std::string Head(const std::string& message) {
-    return message.substr(0, message.find(':'));
-}
-
-// Columns of UTF-8 text on a terminal, for padding Russian names as wide as Latin ones.
-std::size_t Columns(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
-// CLI11's help, its option column padded by characters instead of bytes.
-class HelpFormatter final : public CLI::Formatter {
-public:
-    std::string make_option(const CLI::Option* option, bool positional) const override {
-        std::string out = "  " + make_option_name(option, positional) + make_option_opts(option);
-        const std::size_t width = get_column_width();
-        const std::size_t used = Columns(out);
-        out += used >= width ? "\n" + std::string(width, ' ') : std::string(width - used, ' ');
-        for (const char c : make_option_desc(option)) {
-            out += c;
-            if (c == '\n')
-                out += std::string(width, ' ');
-        }
-        return out + "\n";
-    }
-};
-
-std::string ParseErrorText(const CLI::ParseError& error) {
-    const std::string message = error.what();
-    // The class of the error shows in its exit code; its name may be a command's.
-    const auto code = static_cast<CLI::ExitCodes>(error.get_exit_code());
-    if (code == CLI::ExitCodes::ExtrasError)
-        return "лишние аргументы: " + Detail(message);
-    if (code == CLI::ExitCodes::RequiredError) {
-        if (message.find("subcommand") != std::string::npos)
-            return "не указана команда (convert или scan)";
-        if (message.find("option from") != std::string::npos)
-            return "не указаны документы: нужны пути или --files-from";
-        if (message.find(" is required") != std::string::npos)
-            return "не указан обязательный аргумент " +
-                   message.substr(0, message.find(" is required"));
-        return "не указан обязательный аргумент";
-    }
-    if (code == CLI::ExitCodes::ExcludesError) {
-        const std::size_t excludes = message.find(" excludes ");
-        if (excludes != std::string::npos)
-            return "параметры " + message.substr(0, excludes) + " и " +
-                   message.substr(excludes + 10) + " несовместимы";
-        return "несовместимые параметры";
-    }
-    if (code == CLI::ExitCodes::ArgumentMismatch)
-        return "у параметра " + Head(message) + " нет значения или их слишком много";
-    if (code == CLI::ExitCodes::ConversionError)
-        return "недопустимое значение: " + Detail(message);
-    if (code == CLI::ExitCodes::ValidationError)
-        return "недопустимое значение параметра " + Head(message);
-    return "ошибка в командной строке";
 }
 
 }  // namespace
@@ -234,55 +141,23 @@ std::string SettingsFileHelp() {
     return text + ".";
 }
 
-void SetUpProgram(CLI::App& app) {
-    const auto formatter = std::make_shared<HelpFormatter>();
-    app.formatter(formatter);
-    formatter->label("Usage", "Использование");
-    formatter->label("OPTIONS", "ПАРАМЕТРЫ");
-    formatter->label("SUBCOMMAND", "КОМАНДА");
-    formatter->label("SUBCOMMANDS", "КОМАНДЫ");
-    formatter->label("Positionals", "Аргументы");
-    formatter->label("REQUIRED", "обязательно");
-    formatter->label("Excludes", "несовместим с");
-    formatter->label("Needs", "требует");
-    formatter->column_width(34);
-    SetUpCommand(app);
-    app.footer([] { return SettingsFileHelp(); });
-    app.set_version_flag("--version", std::string(kProgramName) + " 1.0",
-                         "показать версию программы и выйти");
-}
-
-void SetUpCommand(CLI::App& command) {
-    command.option_defaults()->group("Параметры");
-    command.set_help_flag("-h,--help", "показать эту справку и выйти");
-    command.group("Команды");
-}
-
-void ReportUsageError(const std::string& text) {
-    std::fprintf(stderr, "%s: %s\nПодробнее: %s --help\n", kProgramName, text.c_str(),
-                 kProgramName);
-}
-
-int ReportParseError(const CLI::App& app, const CLI::ParseError& error) {
-    if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
-        return app.exit(error);  // help or version
-    ReportUsageError(ParseErrorText(error));
-    return kExitUsage;
-}
-
-void AddInputOptions(CLI::App& command, InputOptions& options, bool withFilesFrom) {
-    const char* pathHelp = "документы .rla и папки (папка даёт свои файлы *.rla)";
-    if (withFilesFrom) {
-        // Either PATH arguments or a list file (or both) must name the documents; the
-        // command checks it (CheckInputFiles).
-        command.add_option("ПУТЬ", options.paths, pathHelp)->type_name("");
+void AddInputOptions(CLI::App& command, InputOptions& options) {
+    options.command = command.get_name();
+    // Either PATH arguments or a list file (or both) must name the documents; the command
+    // checks it (CheckInputFiles).
+    command
+        .add_option("ПУТЬ", options.paths, "документы .rla и папки (папка даёт свои файлы *.rla)")
+        ->type_name("");
+    CLI::Option* list =
         command
             .add_option("--files-from", options.filesFrom,
                         "взять пути из ФАЙЛА, по одному в строке ('-': стандартный ввод)")
             ->type_name("ФАЙЛ");
-    } else {
-        command.add_option("ПУТЬ", options.paths, pathHelp)->type_name("")->required();
-    }
+    command
+        .add_flag("-0,--null", options.nullSeparated,
+                  "пути в списке --files-from разделены нулевым байтом, как их пишет find "
+                  "-print0 (список с нулевыми байтами без -0 не берётся)")
+        ->needs(list);
     command.add_flag("-r,--recursive", options.recursive, "брать и файлы *.rla вложенных папок");
     command
         .add_option("--settings", options.settingsFile,
@@ -310,7 +185,7 @@ std::optional<std::string> CheckInputFiles(const InputOptions& options) {
 bool InputFilesUsable(const InputOptions& options) {
     const auto error = CheckInputFiles(options);
     if (error)
-        ReportUsageError(*error);
+        ReportUsageError(*error, options.command);
     return !error;
 }
 
@@ -318,9 +193,8 @@ CollectedPaths CollectDocumentPaths(const InputOptions& options) {
     CollectedPaths result;
     std::vector<std::string> arguments = options.paths;
     if (!options.filesFrom.empty())
-        if (const auto reason = ReadPathList(options.filesFrom, arguments))
-            result.errors.push_back(options.filesFrom +
-                                    ": не удалось прочитать список путей: " + *reason);
+        if (const auto reason = ReadPathList(options.filesFrom, options.nullSeparated, arguments))
+            result.errors.push_back(options.filesFrom + ": список путей не взят: " + *reason);
     for (const std::string& path : arguments) CollectPath(path, options.recursive, result);
     if (result.files.empty() && result.errors.empty() && result.notices.empty())
         result.notices.push_back("документы не найдены");

@@ -10,6 +10,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/help_format.h"
+#include "cli/usage_errors.h"
 #include "engine/document_kind_dictionary.h"
 #include "engine/upper_case_words_dict.h"
 #include "store/error_reporter.h"
@@ -24,29 +26,21 @@ inline constexpr int kExitFailure = 3;  // scan, outline: some file could not be
 
 inline constexpr const char* kProgramName = "tocbatch";
 
-// The help texts of CLI11 in Russian, the help flag, --version and the group names; called
-// on the program before its commands are added.
-void SetUpProgram(CLI::App& app);
 // The end of the program's help: the settings file tocbatch would read, and where it looks.
 std::string SettingsFileHelp();
-// Sets up a command's help the same way.
-void SetUpCommand(CLI::App& command);
-// The message of an error of the command line in Russian, with the program's name, or the
-// help or version text; returns the exit status.
-int ReportParseError(const CLI::App& app, const CLI::ParseError& error);
-// "tocbatch: TEXT" and where to read more, for the usage errors the commands find.
-void ReportUsageError(const std::string& text);
 
 struct InputOptions {
     std::vector<std::string> paths;  // .rla files and folders
     bool recursive = false;          // descend into subfolders of folder arguments
-    std::string filesFrom;           // one path per line; "-" is standard input (scan)
+    std::string filesFrom;           // one path per line; "-" is standard input
+    bool nullSeparated = false;      // the list's paths end with NUL bytes, not lines
     std::string settingsFile;        // empty: the default Tocvert.ini location
     unsigned jobs = 0;               // 0: every core
+    std::string command;             // whose help a usage error points to
 };
 
-// PATH..., --recursive, --settings FILE, --jobs N (and --files-from when withFilesFrom).
-void AddInputOptions(CLI::App& command, InputOptions& options, bool withFilesFrom);
+// PATH..., --files-from FILE, -0, --recursive, --settings FILE, --jobs N.
+void AddInputOptions(CLI::App& command, InputOptions& options);
 
 // Documents are named; --settings and --files-from name a regular file (or "-" for the list):
 // anything else, such as a device or a FIFO, would never end or block. Returns the message of the

@@ -107,7 +107,7 @@ public:
     std::string Summary() const {
         return CountText("преобразовано", Of(Outcome::Converted)) + ", " +
                CountText("без изменений", Of(Outcome::Unchanged)) + ", " +
-               CountText("уже в новой форме", Of(Outcome::AlreadyConverted)) + ", " +
+               CountText(kAlreadyConvertedText, Of(Outcome::AlreadyConverted)) + ", " +
                CountText("с ошибками", failed());
     }
 
@@ -121,16 +121,17 @@ int RunConvert(const ConvertOptions& options) {
     if (!InputFilesUsable(options.input))
         return kExitUsage;
     CollectedPaths collected = CollectDocumentPaths(options.input);
-    if (options.toStdout && (options.input.paths.size() != 1 ||
-                             collected.files.size() + collected.errors.size() != 1)) {
-        ReportUsageError("convert: --stdout принимает ровно один документ");
+    const std::size_t named =
+        options.input.paths.size() + (options.input.filesFrom.empty() ? 0 : 1);
+    if (options.toStdout && (named != 1 || collected.files.size() + collected.errors.size() != 1)) {
+        ReportUsageError("convert: --stdout принимает ровно один документ", "convert");
         return kExitUsage;
     }
     CanonicalFolders folders;
     if (!options.outputDir.empty())
         if (const auto error =
                 OutputFolderHoldsASource(collected.files, options.outputDir, folders)) {
-            ReportUsageError(*error);
+            ReportUsageError(*error, "convert");
             return kExitUsage;
         }
     ReportCollected(collected, reporter);
@@ -191,7 +192,8 @@ constexpr const char* kDescription =
 
 constexpr const char* kFooter =
     "ПУТЬ - документ или папка; папка даёт свои файлы *.rla в любом регистре букв "
-    "(по порядку имён; с --recursive и файлы вложенных папок).\n"
+    "(по порядку имён; с --recursive и файлы вложенных папок). Пути можно дать и списком "
+    "(--files-from, с -0 - разделёнными нулевым байтом, как от find -print0).\n"
     "Документ, оглавление которого уже в новой форме, и документ, в котором нечего "
     "преобразовать, остаются как есть: без записи и без .bak. Документ, который не удалось "
     "прочитать, преобразовать или записать, называется с путём и причиной; остальные всё "
@@ -213,7 +215,7 @@ void AddConvertCommand(CLI::App& app, int& exitCode) {
     CLI::App* command = app.add_subcommand("convert", kDescription);
     SetUpCommand(*command);
     command->footer(kFooter);
-    AddInputOptions(*command, options->input, false);
+    AddInputOptions(*command, options->input);
     CLI::Option* output =
         command
             ->add_option("-o,--output", options->outputDir,

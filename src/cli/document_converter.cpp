@@ -27,11 +27,6 @@ public:
     std::string refusal;
 };
 
-std::string OneLine(std::string text) {
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return text;
-}
-
 std::string ReadFailureReason(const std::string& path) {
     struct stat info {};
     if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
@@ -134,8 +129,10 @@ DocumentResult DocumentConverter::ConvertDocument(const Job& job) const {
                              &host);
     recognizer.Run(lines);
     if (!host.refusal.empty()) {
+        // An outcome, not an error: said in the words of the summary's count.
         result.outcome = Outcome::AlreadyConverted;
-        result.messages.push_back(job.source + ": " + OneLine(host.refusal));
+        result.messages.push_back(job.source + ": " + kAlreadyConvertedText +
+                                  ", оставлен как есть");
         return LeftAsItIs(job, std::move(result));
     }
     ThroughEditor(lines);

@@ -18,6 +18,9 @@ struct ConvertOptions {
     bool noDates = false;
 };
 
+// How a document already in the new form is named, in its message and in the summary.
+inline constexpr const char* kAlreadyConvertedText = "уже в новой форме";
+
 enum class Outcome {
     Converted,
     Unchanged,         // the conversion left the text as it was: nothing written

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "cli/json_path.h"
 #include "scan/finding_texts.h"
 #include "store/code_page.h"
 
@@ -108,8 +109,8 @@ const char* ReasonKey(std::int32_t reason) {
 
 void AppendFindingJson(std::string& out, const TocFinding& finding,
                        std::span<const std::string_view> textLines) {
-    out += "{\"path\":";
-    AppendJsonString(out, finding.path);
+    out += '{';
+    AppendJsonPath(out, finding.path);
     out += ",\"documentNumber\":";
     AppendJsonString(out, HeaderToUtf8(finding.documentNumber));
     out += ",\"line\":";

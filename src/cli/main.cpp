@@ -1,5 +1,8 @@
 // tocbatch: the converter and the checker over whole archives, without a display.
+#include <algorithm>
 #include <clocale>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -12,8 +15,9 @@ int main(int argc, char** argv) {
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
     CLI::App app{
-        "tocbatch: переводит оглавления документов .rla в новую форму (convert) и "
-        "находит документы, где оглавление в старой форме или его нет (scan)."};
+        "tocbatch: переводит оглавления документов .rla в новую форму (convert), находит "
+        "документы, где оглавление в старой форме или его нет (scan), и выводит оглавления "
+        "документов, с проверкой нумерации заголовков или без неё (outline)."};
     app.name(toc::cli::kProgramName);
     toc::cli::SetUpProgram(app);
     app.require_subcommand(1);
@@ -21,10 +25,18 @@ int main(int argc, char** argv) {
     toc::cli::AddConvertCommand(app, exitCode);
     toc::cli::AddScanCommand(app, exitCode);
     toc::cli::AddOutlineCommand(app, exitCode);
+
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (const auto error = toc::cli::PrepareArguments(app, args)) {
+        toc::cli::ReportUsageError(*error);
+        return toc::cli::kExitUsage;
+    }
+    const std::string command = args.front().starts_with('-') ? std::string() : args.front();
+    std::reverse(args.begin(), args.end());  // CLI11 takes the arguments last first
     try {
-        app.parse(argc, argv);
+        app.parse(args);
     } catch (const CLI::ParseError& e) {
-        return toc::cli::ReportParseError(app, e);
+        return toc::cli::ReportParseError(app, e, command);
     }
     return exitCode;
 }

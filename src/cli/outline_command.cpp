@@ -43,7 +43,8 @@ public:
             const TocFindings findings = Check(path, text, outline);
             output.items = outline.size();
             output.findings = findings.size();
-            const DocumentOutline document{path, text.documentNumber(), outline, findings};
+            const DocumentOutline document{path, text.documentNumber(), outline, findings,
+                                           text.headerLines()};
             if (options_.json)
                 AppendOutlineJson(output.text, document, options_.checkNumbering);
             else
@@ -138,16 +139,19 @@ constexpr const char* kDescription =
     "конвертер.";
 
 constexpr const char* kFooter =
-    "PATH - документ или папка (её файлы *.rla, с --recursive и вложенных папок). Документы "
+    "ПУТЬ - документ или папка (её файлы *.rla, с --recursive и вложенных папок). Документы "
     "выводятся в порядке путей (побайтно), как в scan, при любом --jobs.\n"
+    "Строки считаются везде, как в находках scan: в файле, со строками заголовка, с 1.\n"
     "Текстовый вывод, UTF-8: для каждого документа строка \"Документ НОМЕР: ПУТЬ\", затем по "
-    "строке на пункт - отступ в два пробела на уровень, текст, табуляция и номер строки "
-    "заголовка в тексте документа (считая от строки после \"$18  Текст документа\"), затем "
-    "пустая строка. С --check-numbering после пунктов - находки \"Нумерация\" в виде строк "
-    "scan (номер документа, строка файла с заголовками, причина, текст пункта, пояснение).\n"
+    "строке на пункт - отступ в два пробела на уровень, текст, табуляция и строка "
+    "заголовка, затем пустая строка. С --check-numbering после пунктов - находки "
+    "\"Нумерация\" в виде строк scan (номер документа, строка, причина, текст пункта, "
+    "пояснение).\n"
     "--json: по объекту JSON на строку и документ: path, documentNumber, items - дерево "
-    "пунктов (level, line, text, children); с --check-numbering ещё numbering - массив "
-    "находок (line - строка файла, itemText, message).\n"
+    "пунктов (level, line, textLine - строка в тексте документа, считая от строки после "
+    "\"$18  Текст документа\", text, children); с --check-numbering ещё numbering - массив "
+    "находок (line, itemText, message). Путь, который не является UTF-8, - как в scan "
+    "--json (path и pathBase64).\n"
     "Нумерация (--check-numbering): статьи, главы, разделы, подразделы, части и параграфы "
     "нумеруются сквозь весь документ, нумерованные пункты (\"1.\", \"1.2.\", \"IV.\") - "
     "заново под каждым заголовком старшего вида, приложение начинает свою нумерацию. "
@@ -166,7 +170,7 @@ void AddOutlineCommand(CLI::App& app, int& exitCode) {
     CLI::App* command = app.add_subcommand("outline", kDescription);
     SetUpCommand(*command);
     command->footer(kFooter);
-    AddInputOptions(*command, options->input, true);
+    AddInputOptions(*command, options->input);
     command->add_flag("--json", options->json, "по объекту JSON на документ, пункты - деревом");
     command->add_flag("--recognize", options->recognize,
                       "для документа без блоков нового вида - пункты, которые записал бы "

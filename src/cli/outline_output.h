@@ -13,13 +13,16 @@ struct DocumentOutline {
     const std::string& documentNumber;  // code page 1251
     const Outline& outline;
     const TocFindings& findings;  // the numbering findings, when checked
+    int headerLines = 0;          // the file's lines before the text
 };
 
+// Every line number counts the file's lines, as a finding's does.
 // "Документ НОМЕР: ПУТЬ", a line per item (two spaces per level, text, tab, the heading's
-// line counted in the text), the findings as scan prints them, and an empty line.
+// line), the findings as scan prints them, and an empty line.
 void AppendOutlineText(std::string& out, const DocumentOutline& document);
-// One JSON object and "\n": path, documentNumber, items (level, line, text, children), and
-// when checked numbering (line, itemText, message).
+// One JSON object and "\n": path, documentNumber, items (level, line, textLine: the line
+// counted in the text, from the line after "$18  Текст документа", text, children), and when
+// checked numbering (line, itemText, message).
 void AppendOutlineJson(std::string& out, const DocumentOutline& document, bool checked);
 
 }  // namespace toc::cli

@@ -189,7 +189,9 @@ constexpr const char* kFooter =
     "--json вместо этого по объекту JSON на строку и находку: path, documentNumber, line, "
     "itemText (массив строк), contextLines (массив: 7 строк до пункта и 6 после его блока, "
     "код 4 показан как '#') и reason (\"version70\" или \"missing\"); коды псевдографики "
-    "показаны символами, которые они обозначают.\n"
+    "показаны символами, которые они обозначают. Путь, который не является правильным "
+    "UTF-8, пишется в path с U+FFFD вместо неправильных байтов, а его точные байты - в "
+    "pathBase64 (base64).\n"
     "--report и --documents записывают ровно то, что сохраняет Tocscan (кодировка 1251, "
     "строки через CR LF); файл, который не удалось записать, называется, а прежний файл с "
     "этим именем остаётся как был.\n"
@@ -212,7 +214,7 @@ void AddScanCommand(CLI::App& app, int& exitCode) {
     CLI::App* command = app.add_subcommand("scan", kDescription);
     SetUpCommand(*command);
     command->footer(kFooter);
-    AddInputOptions(*command, options->input, true);
+    AddInputOptions(*command, options->input);
     command->add_flag("--json", options->json, "выводить по объекту JSON на находку");
     command
         ->add_option("--report", options->reportFile,

@@ -63,8 +63,7 @@ bool ReadDictionaries(const std::string& path, CUpperCaseWordsDict& upperWords,
     }
 }
 
-bool WriteSettings(const std::string& path, const Settings& settings, ErrorReporter& reporter,
-                   const WriteFaults& faults) {
+std::string SettingsBytes(const Settings& settings) {
     ArchiveWriter archive;
     archive.WriteBool(settings.options.autoSave);
     archive.WriteBool(settings.options.makeBak);
@@ -72,9 +71,14 @@ bool WriteSettings(const std::string& path, const Settings& settings, ErrorRepor
     archive.WriteString(settings.options.processedFolder);
     settings.upperWords.Serialize(archive);
     settings.kinds.Serialize(archive);
+    return archive.bytes();
+}
+
+bool WriteSettings(const std::string& path, const Settings& settings, ErrorReporter& reporter,
+                   const WriteFaults& faults) {
     std::string error;
     // An empty path: no folder may take the archive (no user folder known).
-    if (!path.empty() && WriteFileAtomically(path, archive.bytes(), error, faults))
+    if (!path.empty() && WriteFileAtomically(path, SettingsBytes(settings), error, faults))
         return true;
     reporter.ShowError("Ошибка сохранения служебных данных", MessageIcon::Error);
     return false;

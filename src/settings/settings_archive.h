@@ -41,6 +41,8 @@ bool ReadSettings(const std::string& path, Settings& settings);
 // the archive is missing or ends before the end of the document-kind dictionary.
 bool ReadDictionaries(const std::string& path, CUpperCaseWordsDict& upperWords,
                       DocumentKindDictionary& kinds);
+// The archive's bytes for the settings.
+std::string SettingsBytes(const Settings& settings);
 // Writes the whole archive atomically; reports "Ошибка сохранения служебных данных" and
 // returns false on failure, leaving the previous archive.
 bool WriteSettings(const std::string& path, const Settings& settings, ErrorReporter& reporter,

@@ -76,9 +76,18 @@ bool IsSystemFolder(const std::string& folder) {
     return *part == "usr" || *part == "etc";
 }
 
+bool IsSystemProgramFolder(const std::string& folder) {
+    const fs::path path = fs::path(folder).lexically_normal();
+    return IsSystemFolder(folder) || path == "/bin" || path == "/sbin";
+}
+
 std::vector<std::string> SettingsSearchPaths(const std::string& programFolder,
                                              const SettingsEnvironment& env) {
-    std::vector<std::string> paths{InFolder(programFolder)};
+    std::vector<std::string> paths;
+    // Beside the program is the place of a build tree or a portable copy; an installed
+    // program takes its settings from the configuration folders alone.
+    if (!IsSystemProgramFolder(programFolder))
+        paths.push_back(InFolder(programFolder));
     if (const std::string user = UserSettingsFolder(env.xdgConfigHome, env.home); !user.empty())
         paths.push_back(InFolder(user));
     for (const std::string& folder : SystemSettingsFolders(env.xdgConfigDirs))

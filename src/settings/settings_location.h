@@ -1,9 +1,10 @@
 #pragma once
 // Where Tocvert.ini lives. Read from, in order: the file beside the program (the old place,
-// kept), the user's configuration folder, each system configuration folder, else nothing
-// (the built-in dictionaries). Written beside the program only when a writable file is
-// already there, else into the user's configuration folder; never under /usr or /etc. The
-// environment is passed in so that the rules can be exercised without touching the real one.
+// kept for a build tree or a portable copy, not for a program installed under /usr), the
+// user's configuration folder, each system configuration folder, else nothing (the built-in
+// dictionaries). Written beside the program only when a writable file is already there, else
+// into the user's configuration folder; never under /usr or /etc. The environment is passed
+// in so that the rules can be exercised without touching the real one.
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ std::string UserSettingsFolder(const char* xdgConfigHome, const char* home);
 std::vector<std::string> SystemSettingsFolders(const char* xdgConfigDirs);
 // A folder under /usr or /etc belongs to the packages: the programs never write there.
 bool IsSystemFolder(const std::string& folder);
+
+// A folder of installed programs (under /usr, or /bin, /sbin): no settings are looked for
+// beside a program there.
+bool IsSystemProgramFolder(const std::string& folder);
 
 // Every file the readers look at, in their order.
 std::vector<std::string> SettingsSearchPaths(const std::string& programFolder,

@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include "settings/settings_write_rule.h"
 #include "store/code_page.h"
 #include "store/cp1251_literal.h"
 #include "store/file_ops.h"
@@ -449,6 +450,7 @@ void CTocvertView::ShowOptions() {
 void CTocvertView::ReadSettings() {
     toc::Settings settings;
     toc::ReadSettings(toc::SettingsReadPath(programFolder_), settings);
+    settingsAsRead_ = settings;
     options = settings.options;
     doc_.upperWords = std::move(settings.upperWords);
     doc_.kinds = std::move(settings.kinds);
@@ -459,7 +461,9 @@ void CTocvertView::WriteSettings() {
     settings.options = options;
     settings.upperWords = doc_.upperWords;
     settings.kinds = doc_.kinds;
-    toc::WriteSettings(toc::SettingsWritePath(programFolder_), settings, reporter_);
+    const std::string path = toc::SettingsWritePath(programFolder_);
+    if (toc::SettingsNeedWriting(path, settingsAsRead_, settings))
+        toc::WriteSettings(path, settings, reporter_);
 }
 
 // ---- Find, replace, print ------------------------------------------------------------

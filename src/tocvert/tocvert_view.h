@@ -136,6 +136,7 @@ private:
     std::unique_ptr<QPrinter> printer_;
     bool settingText_ = false;
     bool canPaste_ = false;
+    toc::Settings settingsAsRead_;  // what the start read: exit writes only a change
 };
 
 }  // namespace tocvert

@@ -225,40 +225,6 @@ TEST_F(ArchiveRunTest, CopiesOfTwoDocumentsOfOneNameCollide) {
 
 namespace {
 
-TEST_F(ArchiveRunTest, UsageErrorsHelpAndVersionSpeakRussian) {
-    const std::string law = Quote(Doc("federal_law.rla"));
-    const std::pair<std::string, std::string> cases[] = {
-        {"convert --bogus " + law, "tocbatch: лишние аргументы: --bogus\n"},
-        {"", "tocbatch: не указана команда (convert или scan)\n"},
-        {"scan", "tocbatch: не указаны документы"},
-        {"convert --jobs many " + law, "tocbatch: недопустимое значение"},
-        {"convert --settings", "tocbatch: у параметра --settings нет значения"},
-    };
-    for (const auto& [arguments, expected] : cases) {
-        SCOPED_TRACE(arguments);
-        const RunResult run = Run(arguments);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.err.rfind(expected, 0), 0u) << run.err;
-        EXPECT_NE(run.err.find("Подробнее: tocbatch --help"), std::string::npos) << run.err;
-    }
-    EXPECT_EQ(Run("--version").out, "tocbatch 1.0\n");
-    for (const char* command : {"--help", "convert --help", "scan --help"}) {
-        RunResult help = Run(command);
-        EXPECT_EQ(help.status, 0);
-        // The help names the settings places, one of them in this test's folder, whose name
-        // holds the test's English name.
-        for (std::size_t at; (at = help.out.find(root_.string())) != std::string::npos;)
-            help.out.erase(at, root_.string().size());
-        EXPECT_EQ(help.out.rfind("tocbatch", 0) == 0 ||
-                      help.out.find("Использование: tocbatch") != std::string::npos,
-                  true)
-            << help.out;
-        for (const char* english : {"Usage", "Options", "OPTIONS", "Positionals", "REQUIRED"})
-            EXPECT_EQ(help.out.find(english), std::string::npos) << english << "\n" << help.out;
-    }
-    EXPECT_NE(Run("--help").out.find("/nonexistent/Tocvert/Tocvert.ini"), std::string::npos);
-}
-
 TEST_F(ArchiveRunTest, ADocumentTooLargeForMemoryFailsAloneAndTheRunGoesOn) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";

@@ -59,7 +59,12 @@ TEST_F(ConvertCommandTest, InPlaceKeepsBackupAndLeavesRefusedDocumentAlone) {
     const std::string originalNewForm = ReadBytes(Doc(kNewForm));
     const RunResult run = Run("convert --settings " + Settings() + " " + Quote(docs()));
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.err.find(std::string(kNewForm) + ": "), std::string::npos) << run.err;
+    // An outcome in the summary's words, not an error.
+    EXPECT_NE(run.err.find("tocbatch: " + Doc(kNewForm).string() +
+                           ": уже в новой форме, оставлен как есть\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("невозможн"), std::string::npos) << run.err;
     EXPECT_NE(
         run.err.find("преобразовано: 4, без изменений: 0, уже в новой форме: 1, с ошибками: 0"),
         std::string::npos)

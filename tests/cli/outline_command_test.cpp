@@ -197,11 +197,21 @@ TEST_F(OutlineCommandTest, SampleWithOneBlockRemoved) {
     const std::vector<std::string> lines = SplitLines(outline.out);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "Документ 100231: " + converted.string());
-    EXPECT_EQ(lines[1], "Глава 1. ОБЩИЕ ПОЛОЖЕНИЯ\t19");
-    EXPECT_EQ(lines[2], "  Статья 1. Предмет регулирования настоящего Федерального закона\t27");
+    // Lines counted in the file (11 header lines) everywhere, as the findings count them.
+    EXPECT_EQ(lines[1], "Глава 1. ОБЩИЕ ПОЛОЖЕНИЯ\t30");
+    EXPECT_EQ(lines[2], "  Статья 1. Предмет регулирования настоящего Федерального закона\t38");
     EXPECT_EQ(
         NumberingLines(outline.out),
         std::vector<std::string>{"100231\t58\tНумерация\tСтатья 3\tпосле статьи 1 идёт статья 3"});
+    EXPECT_NE(outline.out.find("  Статья 3\t58\n"), std::string::npos) << outline.out;
+
+    // In JSON the item and the finding about it name the same line; the text line beside it.
+    const nlohmann::json tree = nlohmann::json::parse(
+        Run("outline --json --check-numbering " + Settings() + Quote(converted)).out);
+    const nlohmann::json& article3 = tree["items"][0]["children"][1];
+    EXPECT_EQ(article3["text"], "Статья 3");
+    EXPECT_EQ(article3["line"], tree["numbering"][0]["line"]);
+    EXPECT_EQ(article3["textLine"], 58 - 11);
 
     // The same finding in scan, also as JSON; the report and the document list ignore it.
     const fs::path report = root_ / "report.txt", documents = root_ / "documents.txt";

@@ -120,6 +120,9 @@ TEST_F(ScanCommandTest, SettingsFileNamedMustBeReadable) {
     EXPECT_EQ(cut.status, 2);
     EXPECT_TRUE(cut.out.empty());
 
+    const RunResult beside = Run("scan " + Quote(docs()));  // build/bin/Tocvert.ini
+    EXPECT_EQ(beside.out, Run(Scan(Quote(docs()))).out);
+    UseLoneCopy();
     const RunResult builtIn = Run("scan " + Quote(docs()));
     EXPECT_EQ(builtIn.status, 1) << builtIn.err;
     EXPECT_NE(builtIn.err.find("используются встроенные словари"), std::string::npos)

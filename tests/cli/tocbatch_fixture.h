@@ -66,9 +66,8 @@ protected:
         const fs::path err = root_ / "stderr";
         const std::string command = prefix + "env HOME=" + Quote(root_) +
                                     " XDG_CONFIG_HOME= XDG_CONFIG_DIRS=/nonexistent " +
-                                    Quote(std::string(TOC_BIN_DIR) + "/tocbatch") + " " +
-                                    arguments + " <" + Quote(input) + " >" + Quote(output) + " 2>" +
-                                    Quote(err);
+                                    Quote(program_) + " " + arguments + " <" + Quote(input) + " >" +
+                                    Quote(output) + " 2>" + Quote(err);
         const int raw = std::system(command.c_str());
         RunResult result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -78,7 +77,16 @@ protected:
         return result;
     }
 
+    // Runs from now on a copy of tocbatch in a folder of its own, without the Tocvert.ini
+    // that the build puts beside the programs.
+    void UseLoneCopy() {
+        fs::create_directories(root_ / "lone");
+        program_ = root_ / "lone" / "tocbatch";
+        fs::copy_file(std::string(TOC_BIN_DIR) + "/tocbatch", program_);
+    }
+
     fs::path root_;
+    fs::path program_ = std::string(TOC_BIN_DIR) + "/tocbatch";
 };
 
 }  // namespace toc::test

@@ -19,9 +19,16 @@ check_layout() {
     local expected=(
         "$prefix/bin/tocbatch"
         "$prefix/share/man/man1/tocbatch.1.gz"
+        "$prefix/share/man/ru/man1/tocbatch.1.gz"
         "$prefix/share/bash-completion/completions/tocbatch"
+        "$prefix/share/mime/packages/org.tocvert.rla.xml"
+        "$docdir/copyright"
+        "$docdir/changelog.gz"
         "$sysconfdir/xdg/Tocvert/Tocvert.ini"
     )
+    if [[ $prefix == /usr ]]; then
+        expected+=("$prefix/share/doc-base/tocvert")
+    fi
     if [[ $desktop == 1 ]]; then
         local program id
         for program in tocvert tocscan; do
@@ -32,6 +39,7 @@ check_layout() {
                 "$prefix/share/metainfo/$id.metainfo.xml"
                 "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
                 "$prefix/share/man/man1/$program.1.gz"
+                "$prefix/share/man/ru/man1/$program.1.gz"
                 "$docdir/$program.html"
             )
         done
@@ -47,12 +55,32 @@ check_layout() {
     done
     cmp -s "$stage$sysconfdir/xdg/Tocvert/Tocvert.ini" "$source/samples/Tocvert.ini" ||
         fail "the system-wide dictionaries are not the samples' Tocvert.ini"
+    # An English page of each program in man1, the Russian one in ru/man1.
     local page
-    for page in "$root"/share/man/man1/*.gz; do
+    for page in "$root"/share/man/man1/*.gz "$root"/share/man/ru/man1/*.gz; do
         gzip -t "$page" || fail "$page is no gzip file"
         zcat "$page" | grep -q '^\.TH ' || fail "$page is no man page"
     done
+    for page in "$root"/share/man/man1/*.gz; do
+        zcat "$page" | grep -q '^\.SH NAME' || fail "$page is not the English page"
+        zcat "$root/share/man/ru/man1/$(basename "$page")" | grep -q '^\.SH ИМЯ' ||
+            fail "ru/man1/$(basename "$page") is not the Russian page"
+    done
     bash -n "$root/share/bash-completion/completions/tocbatch" || fail "completion: syntax"
+
+    # The package's copyright is our own; its changelog names the version tocbatch gives.
+    head -1 "$stage$docdir/copyright" | grep -q '^Format: https://www.debian.org/' ||
+        fail "copyright is not in the machine-readable form"
+    local version
+    version=$("$root/bin/tocbatch" --version | sed 's/^tocbatch //')
+    zcat "$stage$docdir/changelog.gz" | head -1 | grep -qF "tocvert ($version) " ||
+        fail "changelog does not start with version $version"
+
+    # Our own MIME type, for *.rla in any letter case (a glob without case-sensitive).
+    local mime=$root/share/mime/packages/org.tocvert.rla.xml
+    grep -q '<mime-type type="application/x-tocvert-rla">' "$mime" || fail "$mime: no type"
+    grep -q '<glob pattern="\*\.rla"/>' "$mime" || fail "$mime: no glob *.rla"
+    ! grep -q 'case-sensitive="true"' "$mime" || fail "$mime: the glob must ignore letter case"
 
     [[ $desktop == 1 ]] || return 0
     # Each desktop entry starts an installed program and shows an installed icon; the
@@ -70,6 +98,9 @@ check_layout() {
         grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
             "$root/share/metainfo/$id.metainfo.xml" || fail "$id: metainfo launchable differs"
         grep -rqF "\"$id\"" "$source/src" || fail "$id: no program sets this desktop file name"
+        # Offered for our documents only: never for every text file or every folder.
+        [[ $(sed -n 's/^MimeType=//p' "$entry") == "application/x-tocvert-rla;" ]] ||
+            fail "$entry: MimeType must be our own type alone"
     done
 }
 
@@ -81,7 +112,9 @@ check_tocbatch() {
 
     "${env[@]}" "$root/bin/tocbatch" --help >"$work/help" ||
         fail "installed tocbatch --help failed"
-    grep -qF "Словари берутся из файла $stage$sysconfdir/xdg/Tocvert/Tocvert.ini" "$work/help" ||
+    # The help is wrapped at 80 columns: its words are compared, not its lines.
+    tr '\n' ' ' <"$work/help" |
+        grep -qF "Словари берутся из файла $stage$sysconfdir/xdg/Tocvert/Tocvert.ini" ||
         fail "--help does not name the system-wide file:"$'\n'"$(tail -3 "$work/help")"
 
     "${env[@]}" "$root/bin/tocbatch" convert "$work/installed" 2>"$work/installed.err" ||

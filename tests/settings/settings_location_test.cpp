@@ -43,6 +43,18 @@ TEST(SettingsLocation, FoldersOfThePackagesAreNeverWritten) {
         EXPECT_FALSE(IsSystemFolder(folder)) << folder;
 }
 
+// An installed program looks in the configuration folders alone.
+TEST(SettingsLocation, NothingIsLookedForBesideAnInstalledProgram) {
+    for (const char* folder : {"/usr/bin", "/usr/local/bin", "/bin", "/sbin", "/usr/sbin/"})
+        EXPECT_TRUE(IsSystemProgramFolder(folder)) << folder;
+    for (const char* folder : {"/opt/tocvert/bin", "/home/u/build/bin", "/binaries"})
+        EXPECT_FALSE(IsSystemProgramFolder(folder)) << folder;
+    const SettingsEnvironment env{nullptr, "/home/u", "/etc/xdg"};
+    EXPECT_EQ(SettingsSearchPaths("/usr/bin", env),
+              (Paths{"/home/u/.config/Tocvert/Tocvert.ini", "/etc/xdg/Tocvert/Tocvert.ini"}));
+    EXPECT_EQ(SettingsSearchPaths("/opt/tocvert", env).front(), "/opt/tocvert/Tocvert.ini");
+}
+
 class SettingsLocationTest : public testing::Test {
 protected:
     void SetUp() override {
