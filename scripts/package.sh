@@ -28,7 +28,7 @@ trap 'rm -f "$log"' EXIT
 if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
         -DTOC_BUILD_TESTS=OFF -DTOC_BUILD_BENCH=OFF -DTOC_PACKAGE_MAINTAINER="$maintainer" \
         -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" &&
-        cmake --build "$build" -j"${JOBS:-2}" &&
+        cmake --build "$build" -j"${JOBS:-$(nproc)}" &&
         (cd "$build" && rm -f ./*.deb && cpack -G DEB); } >"$log" 2>&1; then
     cat "$log" >&2
     echo "package: the build or cpack failed" >&2
