@@ -5,8 +5,9 @@
 // ratio, and how the window's event loop kept up meanwhile: the longest gap between two ticks
 // of a 10 ms timer, the number of repaints of the findings list, and how long a press of
 // "Отменить" took to end a scan, and the peak resident memory of the window's process (the
-// findings of the last scan and what the viewer needs of them are held until the end). Runs
-// offscreen unless QT_QPA_PLATFORM says otherwise.
+// findings of the last scan and what the viewer needs of them are held until the end): in
+// all, and beyond what the window held before its first scan, per finding. Runs offscreen
+// unless QT_QPA_PLATFORM says otherwise.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -127,6 +129,19 @@ WindowRun ScanInWindow(toc::CMainFrame& frame, const QString& folder, int cancel
     return run;
 }
 
+// The resident memory of this process now, in kB (0 when /proc cannot tell).
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        long value = 0;
+        if (key == "VmRSS:" && status >> value)
+            return value;
+        status.ignore(1 << 20, '\n');
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,6 +169,8 @@ int main(int argc, char** argv) {
     frame.resize(1000, 700);
     frame.show();
     frame.LoadDictionaries(settings);
+    QCoreApplication::processEvents();
+    const long beforeScanKb = ResidentKilobytes();
 
     double batchBest = 1e9;
     WindowRun windowBest;
@@ -166,6 +183,13 @@ int main(int argc, char** argv) {
         if (run.seconds < windowBest.seconds)
             windowBest = run;
     }
+    // Held now: the findings of the last full scan and what the window made of them.
+    const long afterScansKb = ResidentKilobytes();
+    // What of it is the item text the rows show.
+    const toc::FindingStore& held = frame.Doc().findings;
+    double itemTextBytes = 0;
+    for (std::size_t i = 0; i < held.size(); ++i)
+        for (const std::string& line : held.ItemText(i)) itemTextBytes += double(line.size());
     const WindowRun cancelled = ScanInWindow(frame, folderText, 200);
 
     std::printf("scan of %ld files of %ld bytes, %u threads\n", files, bytes,
@@ -180,7 +204,16 @@ int main(int argc, char** argv) {
                 cancelled.afterCancel, cancelled.files, files);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    const double beyond = static_cast<double>(usage.ru_maxrss - beforeScanKb) * 1024.0;
     std::printf("  peak resident memory of the window's process %8.1f MB\n",
                 static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::printf("  beyond the %.1f MB before the first scan: %.1f MB, %.0f bytes per finding\n",
+                static_cast<double>(beforeScanKb) / 1024.0, beyond / (1024.0 * 1024.0),
+                windowBest.findings ? beyond / static_cast<double>(windowBest.findings) : 0.0);
+    const double heldBytes = static_cast<double>(afterScansKb - beforeScanKb) * 1024.0;
+    const double findings = std::max(1.0, static_cast<double>(held.size()));
+    std::printf("  held after the scans: %.1f MB, %.0f bytes per finding, of them %.0f bytes of "
+                "item text\n",
+                heldBytes / (1024.0 * 1024.0), heldBytes / findings, itemTextBytes / findings);
     return 0;
 }

@@ -27,18 +27,30 @@ bool Save(const std::string& path, const std::string& bytes, ErrorReporter& repo
     return false;
 }
 
+void AppendEntry(std::string& out, const std::string& reportText) {
+    AppendTextMode(out, reportText);
+    out += kSeparator;
+}
+
 }  // namespace
 
 std::string ReportEntryBytes(const TocFinding& finding) {
     std::string out;
-    AppendTextMode(out, ReportText(finding));
-    out += kSeparator;
+    AppendEntry(out, ReportText(finding));
     return out;
 }
 
 std::string ReportBytes(const TocFindings& findings) {
     std::string out;
-    for (const TocFinding& finding : findings) out += ReportEntryBytes(finding);
+    for (const TocFinding& finding : findings) AppendEntry(out, ReportText(finding));
+    return out;
+}
+
+std::string ReportBytes(const FindingStore& findings) {
+    std::string out;
+    for (std::size_t i = 0; i < findings.size(); ++i)
+        AppendEntry(out, ReportText(findings.DocumentOf(i).number, findings.Line(i),
+                                    findings.ItemText(i)));
     return out;
 }
 
@@ -56,6 +68,11 @@ std::string DocumentListBytes(const Lines& documentList) {
 }
 
 bool SaveReport(const std::string& path, const TocFindings& findings, ErrorReporter& reporter,
+                const WriteFaults& faults) {
+    return Save(path, ReportBytes(findings), reporter, faults);
+}
+
+bool SaveReport(const std::string& path, const FindingStore& findings, ErrorReporter& reporter,
                 const WriteFaults& faults) {
     return Save(path, ReportBytes(findings), reporter, faults);
 }

@@ -244,7 +244,7 @@ void CMainFrame::CancelScan() {
 }
 
 void CMainFrame::HandOver(std::size_t index, FileResult&& result) {
-    doc_.AddDocumentScan(std::move(result.scan), result.stamp);
+    doc_.AddDocumentScan(result.scan, result.stamp);
     // Said once, when the scan ends: a box per file would stop the scan at every one.
     if (result.failure)
         scanFailures_ << QString::fromStdString(*result.failure);
@@ -294,9 +294,8 @@ void CMainFrame::WhilePaused(const std::function<void()>& work) {
 void CMainFrame::OpenViewer(int row) {
     if (row < 0 || row >= static_cast<int>(doc_.findings.size()))
         return;
-    CViewErrorDlg viewer(
-        doc_.findings, row, [this](int current) { view_->SelectRow(current); }, this,
-        &doc_.scannedFiles);
+    CViewErrorDlg viewer(doc_.findings, row, [this](int current) { view_->SelectRow(current); },
+                         this);
     WhilePaused([&] { viewer.exec(); });
 }
 

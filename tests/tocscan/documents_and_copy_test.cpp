@@ -87,11 +87,12 @@ private slots:
         WriteFile(target / "order.rla", "old");
 
         CMainFrame frame;
-        TocFindings& findings = frame.Doc().findings;
+        TocFindings findings;
         for (int i = 0; i < 3; ++i) findings.push_back(FindingIn(a, "1"));
         for (int i = 0; i < 2; ++i) findings.push_back(FindingIn(b, "2"));
         findings.push_back(FindingIn(gone, "3"));
         findings.push_back(FindingIn(sameName, "4"));
+        frame.Doc().findings.Add(findings);
         frame.Model()->SyncRows();
         QVERIFY(frame.Commands().IsEnabled(ID_COPY_DOCUMENTS));
 
@@ -121,7 +122,8 @@ private slots:
         QVERIFY(!frame.Doc().busy);
 
         // Without a failure the copy ends as it always has.
-        frame.Doc().findings.resize(5);
+        frame.Doc().findings.Clear();
+        frame.Doc().findings.Add(TocFindings(findings.begin(), findings.begin() + 5));
         frame.CopyDocumentsTo(QString::fromStdString(target.string()));
         QCOMPARE(prompter_.Texts(), QStringList{QStringLiteral("Копирование документов завершено.")});
         QCOMPARE(prompter_.shown[0].icon, MessageIcon::Information);
@@ -144,7 +146,8 @@ private slots:
     // The window manager cuts a caption wider than the title bar leaves it.
     void everyDialogIsWideEnoughForItsCaption() {
         const Lines documents = {"1"};
-        const TocFindings findings(1);
+        FindingStore findings;
+        findings.Add(TocFindings(1));
         FileChoosers choosers;
         std::vector<std::unique_ptr<QDialog>> dialogs;
         dialogs.push_back(std::make_unique<CDocsDlg>(documents, choosers, nullptr));
