@@ -212,8 +212,9 @@ int main(int argc, char** argv) {
                 windowBest.findings ? beyond / static_cast<double>(windowBest.findings) : 0.0);
     const double heldBytes = static_cast<double>(afterScansKb - beforeScanKb) * 1024.0;
     const double findings = std::max(1.0, static_cast<double>(held.size()));
-    std::printf("  held after the scans: %.1f MB, %.0f bytes per finding, of them %.0f bytes of "
-                "item text\n",
-                heldBytes / (1024.0 * 1024.0), heldBytes / findings, itemTextBytes / findings);
+    std::printf(
+        "  held after the scans: %.1f MB, %.0f bytes per finding, of them %.0f bytes of "
+        "item text\n",
+        heldBytes / (1024.0 * 1024.0), heldBytes / findings, itemTextBytes / findings);
     return 0;
 }

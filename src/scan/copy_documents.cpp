@@ -115,7 +115,7 @@ CopyResult CopyEach(std::size_t count, PathAt pathAt, const std::string& folder,
                     ErrorReporter& reporter, const std::function<void()>& pump) {
     CopyResult result;
     std::map<std::string, std::string_view> copiedNames;  // file name -> the path copied
-    std::string_view last;  // the path of the last document
+    std::string_view last;                                // the path of the last document
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& path = pathAt(i);
         if (path == last)

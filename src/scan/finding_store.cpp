@@ -93,7 +93,7 @@ Lines FindingStore::ItemText(std::size_t finding) const {
 
 TocFinding FindingStore::Finding(std::size_t finding) const {
     const Document& document = DocumentOf(finding);
-    TocFinding result{document.path, document.number, Line(finding), ItemText(finding), {},
+    TocFinding result{document.path,  document.number, Line(finding), ItemText(finding), {},
                       Reason(finding)};
     return result;
 }

@@ -49,7 +49,7 @@ private:
     struct Row {
         std::uint32_t document;
         std::int32_t line;
-        std::uint32_t chunk;   // where the item text starts: chunk and offset in it
+        std::uint32_t chunk;  // where the item text starts: chunk and offset in it
         std::uint32_t offset;
         std::int32_t reason;
     };

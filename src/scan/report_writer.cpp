@@ -49,8 +49,8 @@ std::string ReportBytes(const TocFindings& findings) {
 std::string ReportBytes(const FindingStore& findings) {
     std::string out;
     for (std::size_t i = 0; i < findings.size(); ++i)
-        AppendEntry(out, ReportText(findings.DocumentOf(i).number, findings.Line(i),
-                                    findings.ItemText(i)));
+        AppendEntry(
+            out, ReportText(findings.DocumentOf(i).number, findings.Line(i), findings.ItemText(i)));
     return out;
 }
 
