@@ -7,10 +7,13 @@
 // "Отменить" took to end a scan, and the peak resident memory of the window's process (the
 // findings of the last scan and what the viewer needs of them are held until the end): in
 // all, and beyond what the window held before its first scan, per finding. Runs offscreen
-// unless QT_QPA_PLATFORM says otherwise.
+// unless QT_QPA_PLATFORM says otherwise. Then the report of a further full scan is saved and
+// its documents copied through the window, with the event loop's longest gap meanwhile.
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -24,6 +27,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -34,6 +38,7 @@
 #include "tocscan/scan_progress_dlg.h"
 #include "tocscan/tocscan_app.h"
 #include "tocscan/tocscan_view.h"
+#include "uicommon/prompter.h"
 
 namespace {
 
@@ -142,6 +147,30 @@ long ResidentKilobytes() {
     return 0;
 }
 
+struct LongWork {
+    double seconds = 0;
+    qint64 longestGapMs = 0;  // between two ticks of a 10 ms timer
+};
+
+// A save or copy through the window, with the event loop's gaps meanwhile.
+LongWork TimeLongWork(const std::function<void()>& work) {
+    LongWork result;
+    QElapsedTimer ticks;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { result.longestGapMs = std::max(result.longestGapMs, ticks.restart()); });
+    QElapsedTimer timer;
+    timer.start();
+    ticks.start();
+    ticker.start();
+    work();
+    // The last stretch counts too: from the last tick to the end of the work.
+    result.longestGapMs = std::max(result.longestGapMs, ticks.elapsed());
+    result.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    return result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -187,6 +216,7 @@ int main(int argc, char** argv) {
     const long afterScansKb = ResidentKilobytes();
     // What of it is the item text the rows show.
     const toc::FindingStore& held = frame.Doc().findings;
+    const double findings = std::max(1.0, static_cast<double>(held.size()));
     double itemTextBytes = 0;
     for (std::size_t i = 0; i < held.size(); ++i)
         for (const std::string& line : held.ItemText(i)) itemTextBytes += double(line.size());
@@ -211,10 +241,31 @@ int main(int argc, char** argv) {
                 static_cast<double>(beforeScanKb) / 1024.0, beyond / (1024.0 * 1024.0),
                 windowBest.findings ? beyond / static_cast<double>(windowBest.findings) : 0.0);
     const double heldBytes = static_cast<double>(afterScansKb - beforeScanKb) * 1024.0;
-    const double findings = std::max(1.0, static_cast<double>(held.size()));
     std::printf(
         "  held after the scans: %.1f MB, %.0f bytes per finding, of them %.0f bytes of "
         "item text\n",
         heldBytes / (1024.0 * 1024.0), heldBytes / findings, itemTextBytes / findings);
+    // Saving the report and copying the documents of a full scan through the window; the
+    // messages they end with are answered by a script.
+    ScanInWindow(frame, folderText);
+    ui::ScriptedPrompter prompter;
+    ui::SetPrompter(&prompter);
+    const QString report = work.filePath(QStringLiteral("report.txt"));
+    const LongWork save = TimeLongWork([&] { frame.SaveReportTo(report); });
+    const QString copies = work.filePath(QStringLiteral("copies"));
+    QDir().mkpath(copies);
+    const LongWork copy = TimeLongWork([&] { frame.CopyDocumentsTo(copies); });
+    ui::SetPrompter(nullptr);
+
+    std::printf("  report of %zu findings saved in %.3f s (%.1f MB), longest gap %lld ms\n",
+                frame.Doc().findings.size(), save.seconds,
+                static_cast<double>(QFileInfo(report).size()) / (1024.0 * 1024.0),
+                static_cast<long long>(save.longestGapMs));
+    std::printf("  %zu documents copied in %.3f s, longest gap %lld ms\n",
+                frame.Doc().findings.documentCount(), copy.seconds,
+                static_cast<long long>(copy.longestGapMs));
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("  peak resident memory with the save and the copy %8.1f MB\n",
+                static_cast<double>(usage.ru_maxrss) / 1024.0);
     return 0;
 }
