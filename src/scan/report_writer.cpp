@@ -1,5 +1,7 @@
 #include "scan/report_writer.h"
 
+#include <algorithm>
+
 #include "scan/finding_texts.h"
 
 namespace toc {
@@ -32,6 +34,25 @@ void AppendEntry(std::string& out, const std::string& reportText) {
     out += kSeparator;
 }
 
+std::size_t EntrySize(const std::string& reportText) {
+    return reportText.size() +
+           static_cast<std::size_t>(std::count(reportText.begin(), reportText.end(), '\n')) +
+           kSeparator.size();
+}
+
+// The report of count findings, textOf(i) the report text of finding i. Measured first, so
+// that the report of millions of findings takes its own size once, not the double that a
+// growing string passes through.
+template <typename TextOf>
+std::string BuildReport(std::size_t count, TextOf textOf) {
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < count; ++i) size += EntrySize(textOf(i));
+    std::string out;
+    out.reserve(size);
+    for (std::size_t i = 0; i < count; ++i) AppendEntry(out, textOf(i));
+    return out;
+}
+
 }  // namespace
 
 std::string ReportEntryBytes(const TocFinding& finding) {
@@ -41,17 +62,13 @@ std::string ReportEntryBytes(const TocFinding& finding) {
 }
 
 std::string ReportBytes(const TocFindings& findings) {
-    std::string out;
-    for (const TocFinding& finding : findings) AppendEntry(out, ReportText(finding));
-    return out;
+    return BuildReport(findings.size(), [&](std::size_t i) { return ReportText(findings[i]); });
 }
 
 std::string ReportBytes(const FindingStore& findings) {
-    std::string out;
-    for (std::size_t i = 0; i < findings.size(); ++i)
-        AppendEntry(
-            out, ReportText(findings.DocumentOf(i).number, findings.Line(i), findings.ItemText(i)));
-    return out;
+    return BuildReport(findings.size(), [&](std::size_t i) {
+        return ReportText(findings.DocumentOf(i).number, findings.Line(i), findings.ItemText(i));
+    });
 }
 
 std::string DocumentListEntryBytes(const std::string& documentNumber) {
