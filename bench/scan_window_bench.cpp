@@ -5,11 +5,15 @@
 // ratio, and how the window's event loop kept up meanwhile: the longest gap between two ticks
 // of a 10 ms timer, the number of repaints of the findings list, and how long a press of
 // "Отменить" took to end a scan, and the peak resident memory of the window's process (the
-// findings of the last scan and what the viewer needs of them are held until the end). Runs
-// offscreen unless QT_QPA_PLATFORM says otherwise.
+// findings of the last scan and what the viewer needs of them are held until the end): in
+// all, and beyond what the window held before its first scan, per finding. Runs offscreen
+// unless QT_QPA_PLATFORM says otherwise. Then the report of a further full scan is saved and
+// its documents copied through the window, with the event loop's longest gap meanwhile.
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -22,6 +26,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -32,6 +38,7 @@
 #include "tocscan/scan_progress_dlg.h"
 #include "tocscan/tocscan_app.h"
 #include "tocscan/tocscan_view.h"
+#include "uicommon/prompter.h"
 
 namespace {
 
@@ -127,6 +134,43 @@ WindowRun ScanInWindow(toc::CMainFrame& frame, const QString& folder, int cancel
     return run;
 }
 
+// The resident memory of this process now, in kB (0 when /proc cannot tell).
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        long value = 0;
+        if (key == "VmRSS:" && status >> value)
+            return value;
+        status.ignore(1 << 20, '\n');
+    }
+    return 0;
+}
+
+struct LongWork {
+    double seconds = 0;
+    qint64 longestGapMs = 0;  // between two ticks of a 10 ms timer
+};
+
+// A save or copy through the window, with the event loop's gaps meanwhile.
+LongWork TimeLongWork(const std::function<void()>& work) {
+    LongWork result;
+    QElapsedTimer ticks;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { result.longestGapMs = std::max(result.longestGapMs, ticks.restart()); });
+    QElapsedTimer timer;
+    timer.start();
+    ticks.start();
+    ticker.start();
+    work();
+    // The last stretch counts too: from the last tick to the end of the work.
+    result.longestGapMs = std::max(result.longestGapMs, ticks.elapsed());
+    result.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    return result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,6 +198,8 @@ int main(int argc, char** argv) {
     frame.resize(1000, 700);
     frame.show();
     frame.LoadDictionaries(settings);
+    QCoreApplication::processEvents();
+    const long beforeScanKb = ResidentKilobytes();
 
     double batchBest = 1e9;
     WindowRun windowBest;
@@ -166,6 +212,14 @@ int main(int argc, char** argv) {
         if (run.seconds < windowBest.seconds)
             windowBest = run;
     }
+    // Held now: the findings of the last full scan and what the window made of them.
+    const long afterScansKb = ResidentKilobytes();
+    // What of it is the item text the rows show.
+    const toc::FindingStore& held = frame.Doc().findings;
+    const double findings = std::max(1.0, static_cast<double>(held.size()));
+    double itemTextBytes = 0;
+    for (std::size_t i = 0; i < held.size(); ++i)
+        for (const std::string& line : held.ItemText(i)) itemTextBytes += double(line.size());
     const WindowRun cancelled = ScanInWindow(frame, folderText, 200);
 
     std::printf("scan of %ld files of %ld bytes, %u threads\n", files, bytes,
@@ -180,7 +234,38 @@ int main(int argc, char** argv) {
                 cancelled.afterCancel, cancelled.files, files);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    const double beyond = static_cast<double>(usage.ru_maxrss - beforeScanKb) * 1024.0;
     std::printf("  peak resident memory of the window's process %8.1f MB\n",
+                static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::printf("  beyond the %.1f MB before the first scan: %.1f MB, %.0f bytes per finding\n",
+                static_cast<double>(beforeScanKb) / 1024.0, beyond / (1024.0 * 1024.0),
+                windowBest.findings ? beyond / static_cast<double>(windowBest.findings) : 0.0);
+    const double heldBytes = static_cast<double>(afterScansKb - beforeScanKb) * 1024.0;
+    std::printf(
+        "  held after the scans: %.1f MB, %.0f bytes per finding, of them %.0f bytes of "
+        "item text\n",
+        heldBytes / (1024.0 * 1024.0), heldBytes / findings, itemTextBytes / findings);
+    // Saving the report and copying the documents of a full scan through the window; the
+    // messages they end with are answered by a script.
+    ScanInWindow(frame, folderText);
+    ui::ScriptedPrompter prompter;
+    ui::SetPrompter(&prompter);
+    const QString report = work.filePath(QStringLiteral("report.txt"));
+    const LongWork save = TimeLongWork([&] { frame.SaveReportTo(report); });
+    const QString copies = work.filePath(QStringLiteral("copies"));
+    QDir().mkpath(copies);
+    const LongWork copy = TimeLongWork([&] { frame.CopyDocumentsTo(copies); });
+    ui::SetPrompter(nullptr);
+
+    std::printf("  report of %zu findings saved in %.3f s (%.1f MB), longest gap %lld ms\n",
+                frame.Doc().findings.size(), save.seconds,
+                static_cast<double>(QFileInfo(report).size()) / (1024.0 * 1024.0),
+                static_cast<long long>(save.longestGapMs));
+    std::printf("  %zu documents copied in %.3f s, longest gap %lld ms\n",
+                frame.Doc().findings.documentCount(), copy.seconds,
+                static_cast<long long>(copy.longestGapMs));
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("  peak resident memory with the save and the copy %8.1f MB\n",
                 static_cast<double>(usage.ru_maxrss) / 1024.0);
     return 0;
 }

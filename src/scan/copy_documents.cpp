@@ -107,13 +107,17 @@ bool CopyFileReplacing(const std::string& source, const std::string& target, std
     return ok || fail();
 }
 
-CopyResult CopyDocuments(const TocFindings& findings, const std::string& folder,
-                         ErrorReporter& reporter, const std::function<void()>& pump) {
+namespace {
+
+// pathAt(i) for i below count: the path of every finding, or of every document.
+template <typename PathAt>
+CopyResult CopyEach(std::size_t count, PathAt pathAt, const std::string& folder,
+                    ErrorReporter& reporter, const std::function<void()>& pump) {
     CopyResult result;
     std::map<std::string, std::string_view> copiedNames;  // file name -> the path copied
-    std::string_view last;  // the path of the last document
-    for (std::size_t i = 0; i < findings.size(); ++i) {
-        const std::string& path = findings[i].path;
+    std::string_view last;                                // the path of the last document
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& path = pathAt(i);
         if (path == last)
             continue;
         last = path;
@@ -140,6 +144,23 @@ CopyResult CopyDocuments(const TocFindings& findings, const std::string& folder,
             pump();
     }
     return result;
+}
+
+}  // namespace
+
+CopyResult CopyDocuments(const TocFindings& findings, const std::string& folder,
+                         ErrorReporter& reporter, const std::function<void()>& pump) {
+    return CopyEach(
+        findings.size(), [&](std::size_t i) -> const std::string& { return findings[i].path; },
+        folder, reporter, pump);
+}
+
+CopyResult CopyDocuments(const FindingStore& findings, const std::string& folder,
+                         ErrorReporter& reporter, const std::function<void()>& pump) {
+    return CopyEach(
+        findings.documentCount(),
+        [&](std::size_t i) -> const std::string& { return findings.document(i).path; }, folder,
+        reporter, pump);
 }
 
 }  // namespace toc

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "scan/finding_store.h"
 #include "scan/toc_finding.h"
 #include "store/error_reporter.h"
 
@@ -28,6 +29,9 @@ struct CopyResult {
 // файл PATH в TARGET: reason" with the reason in Russian) and the copy goes on. pump, when
 // given, runs after the copy made for every hundredth finding.
 CopyResult CopyDocuments(const TocFindings& findings, const std::string& folder,
+                         ErrorReporter& reporter, const std::function<void()>& pump = {});
+// The same over the documents of a store; pump, when given, runs after every hundredth.
+CopyResult CopyDocuments(const FindingStore& findings, const std::string& folder,
                          ErrorReporter& reporter, const std::function<void()>& pump = {});
 
 // Copies one file to target through a temporary file beside it; returns false with a reason

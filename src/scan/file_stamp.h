@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 namespace toc {
 
@@ -13,9 +12,6 @@ struct FileStamp {
 
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
-
-// The stamps of the files scanned, by path.
-using FileStamps = std::unordered_map<std::string, FileStamp>;
 
 // Nothing when the file cannot be looked at.
 std::optional<FileStamp> StampOf(const std::string& path);

@@ -13,10 +13,14 @@ std::string ReasonText(std::int32_t reason) {
 }
 
 std::string ItemColumnText(const TocFinding& finding) {
-    if (finding.itemText.empty())
+    return ItemColumnText(finding.itemText);
+}
+
+std::string ItemColumnText(const Lines& itemText) {
+    if (itemText.empty())
         return {};
-    std::string text = finding.itemText.front();
-    if (finding.itemText.size() != 1)
+    std::string text = itemText.front();
+    if (itemText.size() != 1)
         text += " ...";
     return text;
 }
@@ -35,13 +39,16 @@ std::string ViewerLineText(const TocFinding& finding) {
 }
 
 std::string ReportText(const TocFinding& finding) {
+    return ReportText(finding.documentNumber, finding.line, finding.itemText);
+}
+
+std::string ReportText(const std::string& number, int lineNumber, const Lines& itemText) {
     // "%.5s": at most five characters, and none after a NUL byte.
-    const std::string& number = finding.documentNumber;
     const std::size_t cut = std::min(number.find('\0'), std::size_t{5});
     std::string text = std::string("Документ: "_cp) + number.substr(0, cut) + "   " +
-                       std::string("Строка: "_cp) + std::to_string(finding.line) + "\n" +
+                       std::string("Строка: "_cp) + std::to_string(lineNumber) + "\n" +
                        std::string("Текст пункта оглавления:"_cp);
-    for (const std::string& line : finding.itemText) {
+    for (const std::string& line : itemText) {
         text += '\n';
         text += line;
     }

@@ -13,6 +13,7 @@ std::string ReasonText(std::int32_t reason);
 // The item column: the first line of the item text, followed by " ..." unless the item
 // text has exactly one line; empty for a finding without item text.
 std::string ItemColumnText(const TocFinding& finding);
+std::string ItemColumnText(const Lines& itemText);
 
 // The viewer's labels; index is 0-based.
 std::string ViewerCounterText(int index, int count);
@@ -21,5 +22,6 @@ std::string ViewerLineText(const TocFinding& finding);
 
 // One finding's block in the report, "\n" line breaks, without the separator that follows.
 std::string ReportText(const TocFinding& finding);
+std::string ReportText(const std::string& documentNumber, int line, const Lines& itemText);
 
 }  // namespace toc

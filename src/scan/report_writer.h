@@ -4,6 +4,7 @@
 // save never leaves a half-written file in place of an earlier one.
 #include <string>
 
+#include "scan/finding_store.h"
 #include "scan/toc_finding.h"
 #include "store/atomic_file.h"
 #include "store/error_reporter.h"
@@ -12,6 +13,7 @@ namespace toc {
 
 // Each finding's report text followed by the separator line between blank lines.
 std::string ReportBytes(const TocFindings& findings);
+std::string ReportBytes(const FindingStore& findings);
 // One finding's share of the report (ReportBytes is their concatenation).
 std::string ReportEntryBytes(const TocFinding& finding);
 // Each document number on its own line.
@@ -21,6 +23,8 @@ std::string DocumentListEntryBytes(const std::string& documentNumber);
 // Report "Ошибка сохранения файла PATH!" with the reason on a second line and return false
 // when the file cannot be written.
 bool SaveReport(const std::string& path, const TocFindings& findings, ErrorReporter& reporter,
+                const WriteFaults& faults = {});
+bool SaveReport(const std::string& path, const FindingStore& findings, ErrorReporter& reporter,
                 const WriteFaults& faults = {});
 bool SaveDocumentList(const std::string& path, const Lines& documentList, ErrorReporter& reporter,
                       const WriteFaults& faults = {});

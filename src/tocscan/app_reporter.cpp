@@ -10,4 +10,9 @@ void AppReporter::ShowError(const std::string& text, MessageIcon icon) {
     ui::ShowMessage(QString::fromStdString(text), icon);
 }
 
+void ShowRecorded(const RecordingReporter& recorded) {
+    AppReporter reporter;
+    for (const auto& [text, icon] : recorded.messages) reporter.ShowError(text, icon);
+}
+
 }  // namespace toc

@@ -10,4 +10,7 @@ public:
     void ShowError(const std::string& text, MessageIcon icon) override;
 };
 
+// Shows what a work off the user-interface thread recorded, in the order it came.
+void ShowRecorded(const RecordingReporter& recorded);
+
 }  // namespace toc

@@ -13,8 +13,12 @@
 
 namespace toc {
 
-CDocsDlg::CDocsDlg(const Lines& documentList, const FileChoosers& choosers, QWidget* owner)
-    : QDialog(owner), documentList_(documentList), choosers_(choosers) {
+CDocsDlg::CDocsDlg(const Lines& documentList, const FileChoosers& choosers, QWidget* owner,
+                   LongWorkRunner runLong)
+    : QDialog(owner),
+      documentList_(documentList),
+      choosers_(choosers),
+      runLong_(std::move(runLong)) {
     setWindowTitle(QStringLiteral("Документы с оглавлением версии 7.0"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -59,8 +63,25 @@ void CDocsDlg::OnSave() {
 }
 
 bool CDocsDlg::SaveTo(const QString& path) {
-    AppReporter reporter;
-    return SaveDocumentList(LocalPath(path), documentList_, reporter);
+    if (saving_)
+        return false;
+    saving_ = true;
+    saveButton_->setEnabled(false);
+    RecordingReporter failures;
+    bool saved = false;
+    runLong_([&] { saved = SaveDocumentList(LocalPath(path), documentList_, failures); });
+    saving_ = false;
+    saveButton_->setEnabled(true);
+    ShowRecorded(failures);
+    return saved;
+}
+
+void CDocsDlg::done(int result) {
+    // OK, Escape and the close button all end here; the save in progress reads the list the
+    // dialog holds.
+    if (saving_)
+        return;
+    QDialog::done(result);
 }
 
 }  // namespace toc

@@ -5,7 +5,7 @@
 
 namespace toc {
 
-FindingsModel::FindingsModel(const TocFindings& findings, QObject* parent)
+FindingsModel::FindingsModel(const FindingStore& findings, QObject* parent)
     : QAbstractTableModel(parent), findings_(findings) {}
 
 void FindingsModel::SyncRows() {
@@ -39,8 +39,7 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const {
                                               : int(Qt::AlignLeft | Qt::AlignVCenter);
     if (role != Qt::DisplayRole)
         return {};
-    return FindingCellText(findings_[static_cast<std::size_t>(index.row())], index.row(),
-                           index.column());
+    return FindingCellText(findings_, index.row(), index.column());
 }
 
 QVariant FindingsModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -67,18 +66,19 @@ QVariant FindingsModel::headerData(int section, Qt::Orientation orientation, int
     }
 }
 
-QString FindingCellText(const TocFinding& finding, int row, int column) {
+QString FindingCellText(const FindingStore& findings, int row, int column) {
+    const auto finding = static_cast<std::size_t>(row);
     switch (column) {
         case FindingsModel::ColumnNumber:
             return QString::number(row + 1);
         case FindingsModel::ColumnDocument:
-            return ui::ToEditorText(finding.documentNumber);
+            return ui::ToEditorText(findings.DocumentOf(finding).number);
         case FindingsModel::ColumnLine:
-            return QString::number(finding.line);
+            return QString::number(findings.Line(finding));
         case FindingsModel::ColumnReason:
-            return ui::ToEditorText(ReasonText(finding.reason));
+            return ui::ToEditorText(ReasonText(findings.Reason(finding)));
         case FindingsModel::ColumnItem:
-            return ui::ToEditorText(ItemColumnText(finding));
+            return ui::ToEditorText(ItemColumnText(findings.ItemText(finding)));
         default:
             return {};
     }

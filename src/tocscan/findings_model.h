@@ -3,7 +3,7 @@
 // as the scan hands its results over and never sorted or edited.
 #include <QAbstractTableModel>
 
-#include "scan/toc_finding.h"
+#include "scan/finding_store.h"
 
 namespace toc {
 
@@ -13,7 +13,7 @@ public:
     enum Column { ColumnNumber, ColumnDocument, ColumnLine, ColumnReason, ColumnItem, ColumnCount };
 
     // The findings must outlive the model; rows appear only through SyncRows.
-    explicit FindingsModel(const TocFindings& findings, QObject* parent = nullptr);
+    explicit FindingsModel(const FindingStore& findings, QObject* parent = nullptr);
 
     // Shows the findings added since the last call (or drops every row when the findings
     // were emptied).
@@ -25,11 +25,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    const TocFindings& findings_;
+    const FindingStore& findings_;
     int shown_ = 0;
 };
 
-// The text of one cell, as the list shows it.
-QString FindingCellText(const TocFinding& finding, int row, int column);
+// The text of one cell, as the list shows it: converted when it is shown, never kept.
+QString FindingCellText(const FindingStore& findings, int row, int column);
 
 }  // namespace toc

@@ -8,6 +8,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <utility>
+
 #include "scan/copy_documents.h"
 #include "scan/report_writer.h"
 #include "tocscan/about_dlg.h"
@@ -16,13 +18,13 @@
 #include "tocscan/failures_dlg.h"
 #include "tocscan/findings_model.h"
 #include "tocscan/help_window.h"
+#include "tocscan/run_while_pumping.h"
 #include "tocscan/scan_driver.h"
 #include "tocscan/scan_progress_dlg.h"
 #include "tocscan/tocscan_view.h"
 #include "tocscan/view_error_dlg.h"
 #include "uicommon/command_table.h"
 #include "uicommon/prompter.h"
-#include "uicommon/pump_messages.h"
 
 namespace toc {
 namespace {
@@ -107,7 +109,7 @@ void CMainFrame::BuildCommands() {
                    QStringLiteral("Возов диалога со списком документов с оглавлением версии "
                                   "7.0\nДокументы с оглавлением версии 7.0"))
             .Does([this] { OnDocuments(); })
-            .When([this] { return !doc_.documentList.empty(); })
+            .When([this] { return !doc_.documentList.empty() && longWork_.isEmpty(); })
             .Icon(icons + QStringLiteral("documents.svg")),
         CommandRow(ui::kAppExit, QStringLiteral("В&ыход"),
                    QStringLiteral("Завершение работы приложения"))
@@ -244,7 +246,7 @@ void CMainFrame::CancelScan() {
 }
 
 void CMainFrame::HandOver(std::size_t index, FileResult&& result) {
-    doc_.AddDocumentScan(std::move(result.scan), result.stamp);
+    doc_.AddDocumentScan(result.scan, result.stamp);
     // Said once, when the scan ends: a box per file would stop the scan at every one.
     if (result.failure)
         scanFailures_ << QString::fromStdString(*result.failure);
@@ -295,13 +297,14 @@ void CMainFrame::OpenViewer(int row) {
     if (row < 0 || row >= static_cast<int>(doc_.findings.size()))
         return;
     CViewErrorDlg viewer(
-        doc_.findings, row, [this](int current) { view_->SelectRow(current); }, this,
-        &doc_.scannedFiles);
+        doc_.findings, row, [this](int current) { view_->SelectRow(current); }, this);
     WhilePaused([&] { viewer.exec(); });
 }
 
 void CMainFrame::OnDocuments() {
-    CDocsDlg dialog(doc_.documentList, choosers_, this);
+    CDocsDlg dialog(doc_.documentList, choosers_, this, [this](const std::function<void()>& work) {
+        RunLongWork(QStringLiteral("сохранения списка документов"), work);
+    });
     WhilePaused([&] { dialog.exec(); });
 }
 
@@ -312,8 +315,30 @@ void CMainFrame::OnFileSave() {
 }
 
 bool CMainFrame::SaveReportTo(const QString& path) {
-    AppReporter reporter;
-    return SaveReport(LocalPath(path), doc_.findings, reporter);
+    RecordingReporter failures;
+    bool saved = false;
+    RunLongWork(QStringLiteral("сохранения отчета"),
+                [&] { saved = SaveReport(LocalPath(path), doc_.findings, failures); });
+    ShowRecorded(failures);
+    return saved;
+}
+
+void CMainFrame::RunLongWork(const QString& what, const std::function<void()>& work) {
+    // The documents dialog saves also while a paused scan keeps the window busy.
+    const bool wasBusy = std::exchange(doc_.busy, true);
+    const QString before = std::exchange(longWork_, what);
+    setCursor(Qt::BusyCursor);
+    commands_->Refresh();
+    RunWhilePumping([&] {
+        if (longWorkHook)
+            longWorkHook();
+        work();
+    });
+    longWork_ = before;
+    doc_.busy = wasBusy;
+    if (!wasBusy)
+        unsetCursor();
+    commands_->Refresh();
 }
 
 void CMainFrame::OnCopyDocuments() {
@@ -324,16 +349,12 @@ void CMainFrame::OnCopyDocuments() {
 }
 
 void CMainFrame::CopyDocumentsTo(const QString& folder) {
-    doc_.busy = true;
-    setCursor(Qt::BusyCursor);
-    commands_->Refresh();
-    // The failures are said together at the end.
-    NullReporter quiet;
-    const CopyResult result =
-        CopyDocuments(doc_.findings, LocalPath(folder), quiet, [] { ui::PumpMessages(); });
-    doc_.busy = false;
-    unsetCursor();
-    commands_->Refresh();
+    CopyResult result;
+    RunLongWork(QStringLiteral("копирования документов"), [&] {
+        // The failures are said together at the end.
+        NullReporter quiet;
+        result = CopyDocuments(doc_.findings, LocalPath(folder), quiet);
+    });
     if (result.failures.empty()) {
         ui::ShowMessage(QStringLiteral("Копирование документов завершено."),
                         MessageIcon::Information);
@@ -355,6 +376,15 @@ void CMainFrame::OnAbout() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // A save or copy on its thread reads the findings the window holds: they must not go
+    // while it runs, and the user would not learn whether it was done.
+    if (!longWork_.isEmpty()) {
+        ui::ShowMessage(
+            QStringLiteral("Выход из программы запрещен - дождитесь завершения %1").arg(longWork_),
+            MessageIcon::Information);
+        event->ignore();
+        return;
+    }
     // A running scan stops with the window; its workers finish the files they hold.
     if (driver_->running())
         driver_->Cancel();

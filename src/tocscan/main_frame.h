@@ -81,6 +81,10 @@ public:
     bool SaveReportTo(const QString& path);
     void CopyDocumentsTo(const QString& folder);
 
+    // Runs on the working thread before every save or copy: a test holds the work there to
+    // try the window meanwhile.
+    std::function<void()> longWorkHook;
+
 signals:
     void scanFinished(std::size_t filesExamined);
 
@@ -102,6 +106,9 @@ private:
     // Runs work (a modal dialog or message) with the hand-over of a running scan held back,
     // the rows and counters brought up to date first.
     void WhilePaused(const std::function<void()>& work);
+    // Runs a save or a copy beside the event loop with the commands disabled and the exit
+    // refused; what names it in the refusal ("копирования документов").
+    void RunLongWork(const QString& what, const std::function<void()>& work);
 
     CTocscanDoc doc_;
     FileChoosers choosers_;
@@ -116,6 +123,7 @@ private:
     };
     std::optional<Counters> pendingCounters_;
     QStringList scanFailures_;  // of the running or last scan
+    QString longWork_;          // what runs beside the event loop, if anything
     QElapsedTimer sinceRowsShown_;
 };
 

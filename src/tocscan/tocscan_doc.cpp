@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iterator>
 #include <system_error>
 
 #include "store/file_ops.h"
@@ -13,7 +12,6 @@
 namespace toc {
 
 CTocscanDoc::CTocscanDoc() {
-    findings.reserve(10000);
     documentList.reserve(1000);
 }
 
@@ -46,9 +44,8 @@ std::size_t CTocscanDoc::AddFolder(const std::string& folder, std::string* error
 }
 
 void CTocscanDoc::ClearResults() {
-    findings.clear();
+    findings.Clear();
     documentList.clear();
-    scannedFiles.clear();
 }
 
 void CTocscanDoc::BeginScan() {
@@ -56,14 +53,12 @@ void CTocscanDoc::BeginScan() {
     std::sort(fileList.begin(), fileList.end());
 }
 
-void CTocscanDoc::AddDocumentScan(DocumentScan&& scan, const std::optional<FileStamp>& stamp) {
+void CTocscanDoc::AddDocumentScan(const DocumentScan& scan, const std::optional<FileStamp>& stamp) {
     if (scan.findings.empty())
         return;
     if (scan.listed)
         documentList.push_back(scan.findings.front().documentNumber);
-    if (stamp)
-        scannedFiles.insert_or_assign(scan.findings.front().path, *stamp);
-    std::move(scan.findings.begin(), scan.findings.end(), std::back_inserter(findings));
+    findings.Add(scan.findings, stamp);
 }
 
 }  // namespace toc

@@ -10,8 +10,8 @@
 #include "engine/document_kind_dictionary.h"
 #include "engine/upper_case_words_dict.h"
 #include "scan/file_stamp.h"
+#include "scan/finding_store.h"
 #include "scan/scan_document.h"
-#include "scan/toc_finding.h"
 #include "store/lines.h"
 
 namespace toc {
@@ -37,13 +37,12 @@ public:
     // Empties the results and sorts the list byte-wise, as every scan starts.
     void BeginScan();
     // Takes over one file's findings; the document's number joins the list once. The stamp
-    // of a file with findings is kept for the viewer.
-    void AddDocumentScan(DocumentScan&& scan, const std::optional<FileStamp>& stamp = {});
+    // of a file with findings is kept with them for the viewer.
+    void AddDocumentScan(const DocumentScan& scan, const std::optional<FileStamp>& stamp = {});
 
     std::vector<std::string> fileList;
-    TocFindings findings;
+    FindingStore findings;
     Lines documentList;
-    FileStamps scannedFiles;  // the files with findings as they were when read
     bool busy = false;
 
     CUpperCaseWordsDict upperWords;

@@ -17,14 +17,9 @@
 
 namespace toc {
 
-CViewErrorDlg::CViewErrorDlg(const TocFindings& findings, int current,
-                             std::function<void(int)> selectRow, QWidget* owner,
-                             const FileStamps* scannedFiles)
-    : QDialog(owner),
-      findings_(findings),
-      current_(current),
-      selectRow_(std::move(selectRow)),
-      scannedFiles_(scannedFiles) {
+CViewErrorDlg::CViewErrorDlg(const FindingStore& findings, int current,
+                             std::function<void(int)> selectRow, QWidget* owner)
+    : QDialog(owner), findings_(findings), current_(current), selectRow_(std::move(selectRow)) {
     setWindowTitle(QStringLiteral("Просмотр пунктов оглавления Лексиум"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -102,18 +97,15 @@ void CViewErrorDlg::Show() {
     const int count = static_cast<int>(findings_.size());
     if (current_ < 0 || current_ >= count)
         return;
-    const TocFinding& finding = findings_[static_cast<std::size_t>(current_)];
+    const TocFinding finding = findings_.Finding(static_cast<std::size_t>(current_));
     counter_->setText(ui::ToEditorText(ViewerCounterText(current_, count)));
     document_->setText(ui::ToEditorText(ViewerDocumentText(finding)));
     line_->setText(ui::ToEditorText(ViewerLineText(finding)));
     Lines context;
     std::string error;
-    const FileStamp* scanned = nullptr;
-    if (scannedFiles_) {
-        const auto it = scannedFiles_->find(finding.path);
-        scanned = it == scannedFiles_->end() ? nullptr : &it->second;
-    }
-    if (LoadFindingContext(finding, scanned, context, error)) {
+    const std::optional<FileStamp>& scanned =
+        findings_.DocumentOf(static_cast<std::size_t>(current_)).stamp;
+    if (LoadFindingContext(finding, scanned ? &*scanned : nullptr, context, error)) {
         QString text;
         for (const std::string& line : context) text += ui::ToEditorText(line) + QLatin1Char('\n');
         context_->setPlainText(text);

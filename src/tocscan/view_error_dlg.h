@@ -5,8 +5,7 @@
 
 #include <functional>
 
-#include "scan/file_stamp.h"
-#include "scan/toc_finding.h"
+#include "scan/finding_store.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -17,10 +16,11 @@ namespace toc {
 class CViewErrorDlg final : public QDialog {
     Q_OBJECT
 public:
-    // selectRow keeps the findings list in step; the findings are not copied. With the
-    // stamps of the scanned files, a file changed since is said instead of its lines.
-    CViewErrorDlg(const TocFindings& findings, int current, std::function<void(int)> selectRow,
-                  QWidget* owner, const FileStamps* scannedFiles = nullptr);
+    // selectRow keeps the findings list in step; the findings are not copied. A file
+    // changed since the scan read it (by the stamp kept with its findings) is said instead
+    // of its lines.
+    CViewErrorDlg(const FindingStore& findings, int current, std::function<void(int)> selectRow,
+                  QWidget* owner);
 
     int Current() const { return current_; }
     void OnPrevious();
@@ -35,10 +35,9 @@ private:
     void Show();
     void Step(bool forward);
 
-    const TocFindings& findings_;
+    const FindingStore& findings_;
     int current_;
     std::function<void(int)> selectRow_;
-    const FileStamps* scannedFiles_;
 
     QLabel* counter_;
     QLabel* document_;

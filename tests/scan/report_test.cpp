@@ -50,7 +50,7 @@ TEST(ReportBytes, FiveCharacterNumbersAndSeparators) {
         Cp1251("Документ: 12   Строка: 7\r\nТекст пункта оглавления:") + "\r\n\r\n" + kSeparator +
         "\r\n\r\n";
     EXPECT_EQ(ReportBytes(findings), expected);
-    EXPECT_EQ(ReportBytes({}), "");
+    EXPECT_EQ(ReportBytes(TocFindings{}), "");
 }
 
 TEST(DocumentListBytes, OneNumberALine) {

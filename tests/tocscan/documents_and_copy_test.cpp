@@ -3,13 +3,17 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QWindow>
+
+#include <chrono>
+#include <semaphore>
 
 #include "scan/report_writer.h"
 #include "tocscan/about_dlg.h"
 #include "tocscan/docs_dlg.h"
 #include "tocscan/failure_summary.h"
-#include "tocscan/tocscan_app.h"
 #include "tocscan/scan_progress_dlg.h"
+#include "tocscan/tocscan_app.h"
 #include "tocscan/tocscan_fixture.h"
 #include "tocscan/view_error_dlg.h"
 #include "uicommon/caption_width.h"
@@ -87,11 +91,12 @@ private slots:
         WriteFile(target / "order.rla", "old");
 
         CMainFrame frame;
-        TocFindings& findings = frame.Doc().findings;
+        TocFindings findings;
         for (int i = 0; i < 3; ++i) findings.push_back(FindingIn(a, "1"));
         for (int i = 0; i < 2; ++i) findings.push_back(FindingIn(b, "2"));
         findings.push_back(FindingIn(gone, "3"));
         findings.push_back(FindingIn(sameName, "4"));
+        frame.Doc().findings.Add(findings);
         frame.Model()->SyncRows();
         QVERIFY(frame.Commands().IsEnabled(ID_COPY_DOCUMENTS));
 
@@ -121,9 +126,11 @@ private slots:
         QVERIFY(!frame.Doc().busy);
 
         // Without a failure the copy ends as it always has.
-        frame.Doc().findings.resize(5);
+        frame.Doc().findings.Clear();
+        frame.Doc().findings.Add(TocFindings(findings.begin(), findings.begin() + 5));
         frame.CopyDocumentsTo(QString::fromStdString(target.string()));
-        QCOMPARE(prompter_.Texts(), QStringList{QStringLiteral("Копирование документов завершено.")});
+        QCOMPARE(prompter_.Texts(),
+                 QStringList{QStringLiteral("Копирование документов завершено.")});
         QCOMPARE(prompter_.shown[0].icon, MessageIcon::Information);
         QCOMPARE(prompter_.shown[0].caption, QStringLiteral("Tocscan"));
         QCOMPARE(catcher.seen.size(), 1);
@@ -144,16 +151,17 @@ private slots:
     // The window manager cuts a caption wider than the title bar leaves it.
     void everyDialogIsWideEnoughForItsCaption() {
         const Lines documents = {"1"};
-        const TocFindings findings(1);
+        FindingStore findings;
+        findings.Add(TocFindings(1));
         FileChoosers choosers;
         std::vector<std::unique_ptr<QDialog>> dialogs;
         dialogs.push_back(std::make_unique<CDocsDlg>(documents, choosers, nullptr));
         dialogs.push_back(std::make_unique<CAboutDlg>(nullptr));
-        dialogs.push_back(std::make_unique<ScanProgressDlg>(QStringLiteral("Поиск оглавлений"),
-                                                            10, nullptr));
+        dialogs.push_back(
+            std::make_unique<ScanProgressDlg>(QStringLiteral("Поиск оглавлений"), 10, nullptr));
         dialogs.push_back(std::make_unique<CViewErrorDlg>(findings, 0, nullptr, nullptr));
-        dialogs.push_back(std::make_unique<CFailuresDlg>(
-            CopyFailureSummary({QStringLiteral("x")}, 1), nullptr));
+        dialogs.push_back(
+            std::make_unique<CFailuresDlg>(CopyFailureSummary({QStringLiteral("x")}, 1), nullptr));
         for (const auto& dialog : dialogs) {
             dialog->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
@@ -173,6 +181,108 @@ private slots:
         frame.Doc().busy = true;  // the documents dialog stays open to a running scan
         QVERIFY(commands.IsEnabled(ID_DOCUMENTS));
         QVERIFY(!commands.IsEnabled(ui::kFileOpen));
+    }
+
+    // A save or a copy of a large scan takes seconds. The window answers meanwhile (the test's
+    // own timer fires while the work is held), and neither a second command nor the exit
+    // gets through, the window's close button included.
+    void theGuardsHoldWhileASaveOrACopyRuns() {
+        QTemporaryDir dir;
+        const fs::path root = dir.path().toStdString();
+        WriteFile(root / "law.rla", "law");
+        fs::create_directories(root / "target");
+        int chosen = 0;
+        FileChoosers choosers;
+        choosers.openFiles = [&](QWidget*) { return ++chosen, QStringList(); };
+        choosers.folder = [&](QWidget*, const QString&) {
+            return ++chosen, std::optional<QString>();
+        };
+        choosers.saveText = [&](QWidget*) { return ++chosen, std::optional<QString>(); };
+        CMainFrame frame(choosers);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.Doc().findings.Add({FindingIn(root / "law.rla", "1")});
+        frame.Doc().documentList = {"1"};
+        frame.Model()->SyncRows();
+        frame.Commands().Refresh();
+
+        std::binary_semaphore reached{0}, release{0};
+        frame.longWorkHook = [&] {
+            reached.release();
+            release.acquire();
+        };
+        // Tries everything while the work is held; what = the work's name in the refusal.
+        QStringList tried;
+        auto tryMeanwhile = [&](const QString& what, QDialog* dialog = nullptr) {
+            QTimer::singleShot(0, [&, what, dialog] {
+                // Not reached: the work ran without the window's guards around it.
+                if (!reached.try_acquire_for(std::chrono::seconds(10))) {
+                    tried << QStringLiteral("not held");
+                    return;
+                }
+                ui::CommandTable& commands = frame.Commands();
+                for (int id : {int(ui::kFileOpen), int(ID_OPEN_FOLDER), int(ui::kFileSave),
+                               int(ID_COPY_DOCUMENTS), int(ID_DOCUMENTS)})
+                    if (commands.Trigger(id))
+                        tried << QStringLiteral("command %1 ran").arg(id);
+                QTest::keyClick(&frame, Qt::Key_S, Qt::ControlModifier);
+                QTest::keyClick(&frame, Qt::Key_O, Qt::ControlModifier);
+                if (frame.windowHandle()->close() || frame.close())
+                    tried << QStringLiteral("closed");
+                if (dialog) {
+                    dialog->reject();
+                    if (!dialog->isVisible() ||
+                        static_cast<CDocsDlg*>(dialog)->SaveButton()->isEnabled())
+                        tried << QStringLiteral("the dialog let go");
+                }
+                tried << what;
+                release.release();
+            });
+        };
+        const QString refusal =
+            QStringLiteral("Выход из программы запрещен - дождитесь завершения %1");
+
+        tryMeanwhile(QStringLiteral("report"));
+        const QString report = dir.filePath(QStringLiteral("report.txt"));
+        QVERIFY(frame.SaveReportTo(report));
+        QCOMPARE(ReadFile(report.toStdString()), ReportBytes(frame.Doc().findings));
+        QCOMPARE(tried, QStringList{QStringLiteral("report")});
+        QCOMPARE(prompter_.Texts(),
+                 QStringList(2, refusal.arg(QStringLiteral("сохранения отчета"))));
+
+        prompter_.Clear();
+        tried.clear();
+        tryMeanwhile(QStringLiteral("copy"));
+        frame.CopyDocumentsTo(QString::fromStdString((root / "target").string()));
+        QCOMPARE(ReadFile(root / "target" / "law.rla"), std::string("law"));
+        QCOMPARE(tried, QStringList{QStringLiteral("copy")});
+        QCOMPARE(prompter_.Texts(),
+                 QStringList(2, refusal.arg(QStringLiteral("копирования документов")))
+                     << QStringLiteral("Копирование документов завершено."));
+
+        // The documents dialog's save: the dialog stays, and so does the window.
+        prompter_.Clear();
+        tried.clear();
+        const QString list = dir.filePath(QStringLiteral("list.txt"));
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<CDocsDlg*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            tryMeanwhile(QStringLiteral("list"), dialog);
+            dialog->SaveTo(list);
+            dialog->accept();
+        });
+        frame.OnDocuments();
+        QCOMPARE(ReadFile(list.toStdString()), std::string("1\r\n"));
+        QCOMPARE(tried, QStringList{QStringLiteral("list")});
+        QVERIFY(!prompter_.Texts().isEmpty());
+        QCOMPARE(prompter_.Texts().first(),
+                 refusal.arg(QStringLiteral("сохранения списка документов")));
+
+        QCOMPARE(chosen, 0);
+        QVERIFY(frame.isVisible());
+        QVERIFY(!frame.Doc().busy);
+        QVERIFY(frame.Commands().IsEnabled(ui::kFileSave));
     }
 
     void aMissingSettingsArchiveIsSaidOnceWithItsOwnCaption() {

@@ -94,14 +94,14 @@ private slots:
         QVERIFY(WaitForScan(frame));
         const std::size_t examined = frame.Driver().handedOver();
         QVERIFY(examined < frame.Doc().fileList.size());
-        const TocFindings& all = whole.Doc().findings;
-        const TocFindings& some = frame.Doc().findings;
+        const FindingStore& all = whole.Doc().findings;
+        const FindingStore& some = frame.Doc().findings;
         // Exactly the findings of the first `examined` files.
         const std::string firstLeftOut = frame.Doc().fileList[examined];
         std::size_t prefix = 0;
-        while (prefix < all.size() && all[prefix].path < firstLeftOut) ++prefix;
+        while (prefix < all.size() && all.DocumentOf(prefix).path < firstLeftOut) ++prefix;
         QCOMPARE(some.size(), prefix);
-        QVERIFY(std::equal(some.begin(), some.end(), all.begin()));
+        for (std::size_t i = 0; i < prefix; ++i) QCOMPARE(some.Finding(i), all.Finding(i));
         QCOMPARE(frame.CountersPane()->text(),
                  QStringLiteral("Оглавлений: %1 Документов: %2 Обработано: %3")
                      .arg(some.size())

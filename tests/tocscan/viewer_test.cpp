@@ -69,7 +69,7 @@ private slots:
         frame.LoadDictionaries(SamplesSettings());
         frame.OpenPaths({QStringLiteral(TOC_SAMPLES_DIR)});
         QVERIFY(WaitForScan(frame));
-        const TocFindings& findings = frame.Doc().findings;
+        const FindingStore& findings = frame.Doc().findings;
         const int count = static_cast<int>(findings.size());
         QVERIFY(count > 3);
         CTocscanView* view = frame.View();
@@ -78,7 +78,7 @@ private slots:
             findings, count - 1, [view](int row) { view->SelectRow(row); }, &frame);
         QCOMPARE(viewer.CounterText(), QStringLiteral("Пункт оглавления %1 из %1").arg(count));
         QCOMPARE(view->SelectedRow(), count - 1);
-        const TocFinding& last = findings.back();
+        const TocFinding last = findings.Finding(findings.size() - 1);
         QCOMPARE(viewer.DocumentText(),
                  QStringLiteral("Документ: ") + QString::fromStdString(last.documentNumber));
         QCOMPARE(viewer.LineText(), QStringLiteral("Строка: %1").arg(last.line));
@@ -178,7 +178,9 @@ private slots:
         frame.LoadDictionaries(SamplesSettings());
         frame.OpenPaths({QStringLiteral(TOC_SAMPLES_DIR)});
         QVERIFY(WaitForScan(frame));
-        for (const TocFinding& finding : frame.Doc().findings) {
+        const FindingStore& findings = frame.Doc().findings;
+        for (std::size_t i = 0; i < findings.size(); ++i) {
+            const TocFinding finding = findings.Finding(i);
             const SourceDocument document = ReadSourceDocument(finding.path);
             const Lines expected =
                 CollectFindingText(document.textLines, finding.line - document.headerLines - 1)
@@ -242,9 +244,10 @@ private slots:
         findings[0].line = 40;  // beyond the end of the file now
         findings[1].path = (fs::path(dir.path().toStdString()) / "gone.rla").string();
         findings[1].line = 6;
+        FindingStore store;
+        store.Add(findings);
         for (const TocFinding& finding : findings) {
-            CViewErrorDlg viewer(findings, static_cast<int>(&finding - findings.data()), {},
-                                 nullptr);
+            CViewErrorDlg viewer(store, static_cast<int>(&finding - findings.data()), {}, nullptr);
             QVERIFY(viewer.ContextText().contains(QString::fromStdString(finding.path)));
         }
     }
