@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/document_kind_dictionary.h"
+#include "engine/engine_options.h"
 #include "engine/upper_case_words_dict.h"
 #include "store/error_reporter.h"
 
@@ -76,6 +77,7 @@ unsigned EffectiveJobs(unsigned requested);
 struct Dictionaries {
     CUpperCaseWordsDict upperWords;
     DocumentKindDictionary kinds;
+    EngineOptions engine;  // --extended, --law-words (engine_option.h)
 };
 // Reads the two dictionaries from the settings file or the default location. Without a
 // default file the built-in dictionaries are used, and that is said once; a default file that

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/document_kind_dictionary.h"
+#include "engine/engine_options.h"
 #include "engine/upper_case_words_dict.h"
 #include "scan/scan_document.h"
 #include "scan/toc_finding.h"
@@ -21,7 +22,7 @@ public:
     // Replaces both dictionaries from the settings archive; false when it is missing or
     // ends before the end of the document-kind dictionary (what was read before stays).
     bool LoadDictionaries(const std::string& settingsPath);
-    ScanDictionaries dictionaries() const { return {upperWords, kinds}; }
+    ScanDictionaries dictionaries() const { return {upperWords, kinds, engine}; }
 
     // Choosing files replaces the list.
     void SetFiles(std::vector<std::string> files);
@@ -41,6 +42,8 @@ public:
 
     CUpperCaseWordsDict upperWords;
     DocumentKindDictionary kinds;
+    // Beyond the specification: the extended recognition (CMainFrame::LoadRecognitionSettings).
+    EngineOptions engine;
 };
 
 }  // namespace toc

@@ -19,7 +19,7 @@ public:
 
 void CTocvertDoc::RunTocConversion(toc::Lines& lines) {
     WindowHost host;
-    toc::TocRecognizer recognizer(upperWords, kinds, toc::EngineVariant::Convert, &host);
+    toc::TocRecognizer recognizer(upperWords, kinds, toc::EngineVariant::Convert, &host, engine);
     recognizer.Run(lines);
 }
 
