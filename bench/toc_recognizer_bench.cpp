@@ -30,17 +30,20 @@ const Lines& Body(std::size_t megabytes) {
     return it->second;
 }
 
-void BM_TocRecognizerRun(benchmark::State& state, toc::EngineVariant variant) {
+void BM_TocRecognizerRun(benchmark::State& state, toc::EngineVariant variant,
+                         bool extended = false) {
     const Lines& body = Body(static_cast<std::size_t>(state.range(0)));
     toc::CUpperCaseWordsDict upperWords;
     toc::DocumentKindDictionary kinds;
     kinds.kinds = toc::bench::CorpusDocumentKinds();
+    toc::EngineOptions options;
+    options.extended = extended;
     std::size_t items = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Lines lines = body;
         state.ResumeTiming();
-        toc::TocRecognizer recognizer(upperWords, kinds, variant);
+        toc::TocRecognizer recognizer(upperWords, kinds, variant, nullptr, options);
         recognizer.Run(lines);
         items = recognizer.items.size();
         benchmark::DoNotOptimize(lines.data());
@@ -59,6 +62,14 @@ void BM_Convert(benchmark::State& state) {
 }
 void BM_Scan(benchmark::State& state) {
     BM_TocRecognizerRun(state, toc::EngineVariant::Scan);
+}
+// The same with the extended recognition ("Расширенное распознавание", --extended), which
+// should cost at most 5% more: compare with BM_Convert and BM_Scan of the same size.
+void BM_ConvertExtended(benchmark::State& state) {
+    BM_TocRecognizerRun(state, toc::EngineVariant::Convert, true);
+}
+void BM_ScanExtended(benchmark::State& state) {
+    BM_TocRecognizerRun(state, toc::EngineVariant::Scan, true);
 }
 
 // Loading the file and producing the bytes a save writes (the disk write itself is left out:
@@ -91,6 +102,8 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Convert)->Apply(Sizes);
 BENCHMARK(BM_Scan)->Apply(Sizes);
+BENCHMARK(BM_ConvertExtended)->Apply(Sizes);
+BENCHMARK(BM_ScanExtended)->Apply(Sizes);
 BENCHMARK(BM_DocumentLoadAndEncode)->Apply(Sizes);
 
 }  // namespace

@@ -38,11 +38,11 @@ _tocbatch() {
 
     case $prev in
         -j|--jobs) COMPREPLY=(); return ;;
-        --settings|--files-from|--report|--documents) _tocbatch_paths files any "$cur"; return ;;
+        --settings|--files-from|--report|--documents|--law-words) _tocbatch_paths files any "$cur"; return ;;
         -o|--output|--copy-to) _tocbatch_paths dirs "" "$cur"; return ;;
     esac
 
-    local common='-h --help --files-from -0 --null -r --recursive --settings -j --jobs'
+    local common='-h --help --files-from -0 --null -r --recursive --settings -j --jobs --extended --law-words'
     local options
     case $command in
         convert) options="$common -o --output --stdout --no-backup --no-dates" ;;

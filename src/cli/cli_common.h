@@ -13,6 +13,7 @@
 #include "cli/help_format.h"
 #include "cli/usage_errors.h"
 #include "engine/document_kind_dictionary.h"
+#include "engine/engine_options.h"
 #include "engine/upper_case_words_dict.h"
 #include "store/error_reporter.h"
 
@@ -70,6 +71,7 @@ unsigned EffectiveJobs(unsigned requested);
 struct Dictionaries {
     CUpperCaseWordsDict upperWords;
     DocumentKindDictionary kinds;
+    EngineOptions engine;  // --extended, --law-words (engine_option.h)
 };
 // Reads the two dictionaries from the settings file or the default location. Without a
 // default file the built-in dictionaries are used, and that is said once; a default file that

@@ -120,6 +120,11 @@ int RunConvert(const ConvertOptions& options) {
     StderrReporter reporter;
     if (!InputFilesUsable(options.input))
         return kExitUsage;
+    EngineOptions engine;
+    if (const auto error = ReadEngineOptions(options.engine, engine)) {
+        ReportUsageError(*error);
+        return kExitUsage;
+    }
     CollectedPaths collected = CollectDocumentPaths(options.input);
     const std::size_t named =
         options.input.paths.size() + (options.input.filesFrom.empty() ? 0 : 1);
@@ -141,6 +146,7 @@ int RunConvert(const ConvertOptions& options) {
     Dictionaries dictionaries;
     if (!LoadDictionaries(options.input.settingsFile, reporter, dictionaries))
         return kExitUsage;
+    dictionaries.engine = std::move(engine);
     if (!options.outputDir.empty() && !CreateFolder(options.outputDir, reporter))
         return kExitFindings;
     const SystemClock clock;
@@ -231,6 +237,7 @@ void AddConvertCommand(CLI::App& app, int& exitCode) {
         ->excludes(output);
     command->add_flag("--no-backup", options->noBackup, "не делать резервную копию .bak");
     command->add_flag("--no-dates", options->noDates, "не менять даты $100 и $101");
+    AddEngineOptions(*command, options->engine);
     command->callback([options, &exitCode] { exitCode = RunConvert(*options); });
 }
 

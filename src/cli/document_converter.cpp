@@ -126,7 +126,7 @@ DocumentResult DocumentConverter::ConvertDocument(const Job& job) const {
     Lines lines = std::move(document.body);
     RefusalHost host;
     TocRecognizer recognizer(dictionaries_.upperWords, dictionaries_.kinds, EngineVariant::Convert,
-                             &host);
+                             &host, dictionaries_.engine);
     recognizer.Run(lines);
     if (!host.refusal.empty()) {
         // An outcome, not an error: said in the words of the summary's count.

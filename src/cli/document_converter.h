@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli_common.h"
+#include "cli/engine_option.h"
 #include "store/clock.h"
 #include "store/document_lines.h"
 
@@ -16,6 +17,7 @@ struct ConvertOptions {
     bool toStdout = false;
     bool noBackup = false;
     bool noDates = false;
+    EngineOptionArguments engine;
 };
 
 // How a document already in the new form is named, in its message and in the summary.

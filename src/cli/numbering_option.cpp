@@ -16,8 +16,8 @@ void AddCheckNumberingFlag(CLI::App& command, bool& checkNumbering) {
 DocumentCheck NumberingCheck(const Dictionaries& dictionaries, bool contextLines) {
     return [&dictionaries, contextLines](const std::string& path, const SourceText& text,
                                          DocumentScan& scan) {
-        const Outline headings =
-            HeadingsToCheck(text, {dictionaries.upperWords, dictionaries.kinds}, &scan);
+        const Outline headings = HeadingsToCheck(
+            text, {dictionaries.upperWords, dictionaries.kinds, dictionaries.engine}, &scan);
         TocFindings findings = NumberingFindings(path, text, headings, contextLines);
         std::move(findings.begin(), findings.end(), std::back_inserter(scan.findings));
     };

@@ -6,6 +6,7 @@
 
 #include "cli/cli_common.h"
 #include "cli/commands.h"
+#include "cli/engine_option.h"
 #include "cli/numbering_option.h"
 #include "cli/outline_output.h"
 #include "outline/numbering_findings.h"
@@ -20,6 +21,7 @@ struct OutlineCommandOptions {
     bool json = false;
     bool recognize = false;
     bool checkNumbering = false;
+    EngineOptionArguments engine;
 };
 
 // What one document gave, ready to print.
@@ -62,7 +64,7 @@ private:
         Outline outline = OutlineFromBlocks(text.textLines());
         if (outline.empty() && options_.recognize)
             outline = RecognizedOutline(text.CopyTextLines(), dictionaries_->upperWords,
-                                        dictionaries_->kinds);
+                                        dictionaries_->kinds, dictionaries_->engine);
         return outline;
     }
 
@@ -73,7 +75,8 @@ private:
             return {};
         if (!outline.empty())
             return NumberingFindings(path, text, outline, false);
-        const ScanDictionaries dictionaries{dictionaries_->upperWords, dictionaries_->kinds};
+        const ScanDictionaries dictionaries{dictionaries_->upperWords, dictionaries_->kinds,
+                                            dictionaries_->engine};
         return NumberingFindings(path, text, HeadingsToCheck(text, dictionaries), false);
     }
 
@@ -86,11 +89,17 @@ int RunOutline(const OutlineCommandOptions& options) {
     if (!InputFilesUsable(options.input))
         return kExitUsage;
     // The dictionaries matter only where the engine runs.
+    EngineOptions engine;
+    if (const auto error = ReadEngineOptions(options.engine, engine)) {
+        ReportUsageError(*error);
+        return kExitUsage;
+    }
     std::optional<Dictionaries> dictionaries;
     if (options.recognize || options.checkNumbering) {
         dictionaries.emplace();
         if (!LoadDictionaries(options.input.settingsFile, reporter, *dictionaries))
             return kExitUsage;
+        dictionaries->engine = std::move(engine);
     }
     CollectedPaths collected = CollectDocumentPaths(options.input);
     bool failed = ReportCollected(collected, reporter);
@@ -176,6 +185,7 @@ void AddOutlineCommand(CLI::App& app, int& exitCode) {
                       "для документа без блоков нового вида - пункты, которые записал бы "
                       "конвертер");
     AddCheckNumberingFlag(*command, options->checkNumbering);
+    AddEngineOptions(*command, options->engine);
     command->callback([options, &exitCode] { exitCode = RunOutline(*options); });
 }
 

@@ -9,6 +9,7 @@
 
 #include "cli/cli_common.h"
 #include "cli/commands.h"
+#include "cli/engine_option.h"
 #include "cli/finding_output.h"
 #include "cli/numbering_option.h"
 #include "scan/copy_documents.h"
@@ -28,6 +29,7 @@ struct ScanCommandOptions {
     std::string documentsFile;
     std::string copyTo;
     bool checkNumbering = false;
+    EngineOptionArguments engine;
 };
 
 class ScanRun {
@@ -145,6 +147,10 @@ int RunScan(const ScanCommandOptions& options) {
     Dictionaries dictionaries;
     if (!LoadDictionaries(options.input.settingsFile, reporter, dictionaries))
         return kExitUsage;
+    if (const auto error = ReadEngineOptions(options.engine, dictionaries.engine)) {
+        ReportUsageError(*error);
+        return kExitUsage;
+    }
     ScanRun run(options, reporter);
     CollectedPaths collected = CollectDocumentPaths(options.input);
     if (ReportCollected(collected, reporter))
@@ -165,7 +171,7 @@ int RunScan(const ScanCommandOptions& options) {
     if (options.checkNumbering)
         scanOptions.alsoExamine = NumberingCheck(dictionaries, scanOptions.contextLines);
     ScanFiles(
-        files, {dictionaries.upperWords, dictionaries.kinds}, scanOptions,
+        files, {dictionaries.upperWords, dictionaries.kinds, dictionaries.engine}, scanOptions,
         [&](std::size_t index, FileResult&& file) { run.HandOver(files[index], std::move(file)); });
     progress.Finish();
     run.Finish();
@@ -231,6 +237,7 @@ void AddScanCommand(CLI::App& app, int& exitCode) {
                      "именем - ошибка, второй не копируется")
         ->type_name("ПАПКА");
     AddCheckNumberingFlag(*command, options->checkNumbering);
+    AddEngineOptions(*command, options->engine);
     command->callback([options, &exitCode] { exitCode = RunScan(*options); });
 }
 

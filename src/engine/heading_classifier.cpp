@@ -1,7 +1,11 @@
 #include "engine/heading_classifier.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
 
+#include "engine/article_number.h"
 #include "engine/text.h"
 #include "store/cp1251_literal.h"
 #include "store/marker_line.h"
@@ -158,6 +162,77 @@ bool IsArticleHeading(std::string_view line) {
         return false;
     return std::all_of(token.begin(), token.end() - 1,
                        [](char c) { return IsLetter1251(c) || IsDigit(c); });
+}
+
+namespace {
+
+constexpr std::string_view kArticleKeyword = "Статья "_cp;
+constexpr std::string_view kArticleCapitals = "СТАТЬЯ "_cp;
+
+// The article's number as ReadArticleNumber reads it from the first words after "Статья ",
+// with the words it looked at; nothing for a line that is no article heading.
+struct ArticleWords {
+    std::array<std::string_view, 3> words;  // the most that a number takes ("12 - 1.")
+    std::size_t count = 0;
+    bool more = false;  // further words follow those looked at
+};
+
+std::optional<ArticleWords> WordsAfterArticleKeyword(std::string_view line, bool anyCase) {
+    const std::string_view trimmed = TrimLeftView(line);
+    if (anyCase ? !BeginsWithUpper(trimmed, kArticleCapitals)
+                : !trimmed.starts_with(kArticleKeyword))
+        return std::nullopt;
+    const std::string_view rest = TrimView(trimmed.substr(kArticleKeyword.size()));
+    ArticleWords result;
+    std::size_t i = 0;
+    while (i < rest.size()) {
+        if (rest[i] == ' ') {
+            ++i;
+            continue;
+        }
+        if (result.count == result.words.size()) {
+            result.more = true;
+            break;
+        }
+        const std::size_t start = i;
+        while (i < rest.size() && rest[i] != ' ') ++i;
+        result.words[result.count++] = rest.substr(start, i - start);
+    }
+    return result;
+}
+
+}  // namespace
+
+bool IsArticleHeading(std::string_view line, bool extended) {
+    if (!extended)
+        return IsArticleHeading(line);
+    // Asked of every line that follows a gap: most fail at the keyword, which is looked for once.
+    const std::string_view trimmed = TrimLeftView(line);
+    if (!trimmed.starts_with(kArticleKeyword))
+        return false;
+    if (IsArticleHeading(trimmed))
+        return true;
+    const std::optional<ArticleWords> after = WordsAfterArticleKeyword(trimmed, false);
+    if (!after)
+        return false;
+    const std::optional<ArticleNumber> number =
+        ReadArticleNumber(std::span(after->words.data(), after->count));
+    if (!number)
+        return false;
+    // "Статья 12.1. Права"; or the number alone, "Статья 12 - 1", as rule 2 takes "Статья 12".
+    return number->fullStop || (number->words == after->count && !after->more);
+}
+
+std::size_t ArticleNumberStop(std::string_view line, bool anyCase) {
+    const std::optional<ArticleWords> after = WordsAfterArticleKeyword(line, anyCase);
+    if (!after)
+        return std::string_view::npos;
+    const std::optional<ArticleNumber> number =
+        ReadArticleNumber(std::span(after->words.data(), after->count));
+    if (!number || !number->fullStop)
+        return std::string_view::npos;
+    const std::string_view last = after->words[number->words - 1];
+    return static_cast<std::size_t>(last.data() - line.data()) + last.size() - 1;
 }
 
 bool IsDigitsAndDashes(std::string_view word) {

@@ -20,6 +20,15 @@ bool IsStructuralHeading(std::string_view line);     // numbered, or РАЗДЕ�
 bool IsNumberedText(std::string_view line);
 bool IsConvertibleHeading(std::string_view line);
 bool IsArticleHeading(std::string_view line);        // "Статья 15. Права"
+// With extended, also an article whose number has insertions and ends with its full stop
+// ("Статья 12.1. Права", "Статья 12 - 1. Права", "Статья 7.1а. Срок"); extended off is
+// IsArticleHeading(line).
+bool IsArticleHeading(std::string_view line, bool extended);
+// Where the full stop that ends the number of an article heading stands in the line
+// ("Статья 12.1. Права" gives 11); npos when the number is no number of ReadArticleNumber
+// or has no full stop of its own. With anyCase the keyword may be written in any case
+// ("СТАТЬЯ 12.1. ПРАВА", as an old table of contents has it).
+std::size_t ArticleNumberStop(std::string_view line, bool anyCase = false);
 bool IsDigitsAndDashes(std::string_view word);
 
 TocItemKind ClassifyHeading(std::string_view line);

@@ -3,6 +3,7 @@
 // items; none changes the lines.
 #include <string>
 
+#include "engine/engine_options.h"
 #include "engine/toc_item.h"
 #include "store/lines.h"
 
@@ -19,7 +20,8 @@ void FindKindTitle(const Lines& lines, const Lines& kindTitles, TocItems& items)
 void FindAnnexHeadings(const Lines& lines, TocItems& items, bool& keepFirstItem);
 void FindTitleBlocks(const Lines& lines, TocItems& items);
 void FindCentredHeadings(const Lines& lines, TocItems& items);
-void FindArticles(const Lines& lines, TocItems& items);
+// Extended options: inserted article numbers, and the law-like gate reading the title.
+void FindArticles(const Lines& lines, TocItems& items, const EngineOptions& options = {});
 void SplitMultiHeadingItems(const Lines& lines, TocItems& items);
 
 }  // namespace toc

@@ -1,5 +1,7 @@
 #include "engine/toc_recognizer.h"
 
+#include <utility>
+
 #include "engine/heading_recognizers.h"
 #include "engine/item_cleanup.h"
 #include "engine/toc_extraction.h"
@@ -44,7 +46,8 @@ constexpr Pass kPasses[] = {
     {"FindTitleBlocks", [](PassContext& c) { FindTitleBlocks(c.lines, c.recognizer.items); }, true},
     {"FindCentredHeadings", [](PassContext& c) { FindCentredHeadings(c.lines, c.recognizer.items); },
      true},
-    {"FindArticles", [](PassContext& c) { FindArticles(c.lines, c.recognizer.items); }, true},
+    {"FindArticles",
+     [](PassContext& c) { FindArticles(c.lines, c.recognizer.items, c.recognizer.options); }, true},
     {"SplitMultiHeadingItems",
      [](PassContext& c) { SplitMultiHeadingItems(c.lines, c.recognizer.items); }, true},
     {"DropMarkerLines", [](PassContext& c) { DropMarkerLines(c.recognizer.items); }, true},
@@ -65,7 +68,7 @@ constexpr Pass kPasses[] = {
      [](PassContext& c) {
          TocRecognizer& r = c.recognizer;
          WriteToc({c.lines, r.items, r.keepFirstItem, r.upperWords,
-                   r.variant == EngineVariant::Convert, &c.host});
+                   r.variant == EngineVariant::Convert, &c.host, r.options.extended});
      },
      true},
 };
@@ -76,10 +79,11 @@ void TocProcessorBase::LayOutItems() { toc::LayOutItems(items); }
 
 TocRecognizer::TocRecognizer(const CUpperCaseWordsDict& upperWords,
                              const DocumentKindDictionary& kinds, EngineVariant variant,
-                             EngineHost* host)
+                             EngineHost* host, EngineOptions options)
     : TocProcessorBase(upperWords),
       kindTitles(kinds.MatchingTitles()),
       variant(variant),
+      options(std::move(options)),
       host_(host ? *host : NullHost()) {}
 
 void TocRecognizer::Run(Lines& lines) {

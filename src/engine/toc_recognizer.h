@@ -5,6 +5,7 @@
 
 #include "engine/document_kind_dictionary.h"
 #include "engine/engine_host.h"
+#include "engine/engine_options.h"
 #include "engine/toc_item.h"
 #include "engine/upper_case_words_dict.h"
 #include "store/lines.h"
@@ -30,7 +31,8 @@ public:
 class TocRecognizer : public TocProcessorBase {
 public:
     TocRecognizer(const CUpperCaseWordsDict& upperWords, const DocumentKindDictionary& kinds,
-                  EngineVariant variant = EngineVariant::Convert, EngineHost* host = nullptr);
+                  EngineVariant variant = EngineVariant::Convert, EngineHost* host = nullptr,
+                  EngineOptions options = {});
 
     // Converts the lines in place. Leaves them untouched when there are none or when the
     // document already has the new TOC form (after telling the host, in Convert).
@@ -39,6 +41,7 @@ public:
     Lines kindTitles;
     bool keepFirstItem = false;
     EngineVariant variant;
+    EngineOptions options;  // opt-in extensions; off by default
 
 private:
     EngineHost& host_;

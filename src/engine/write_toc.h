@@ -17,6 +17,9 @@ struct WriteTocInput {
     const CUpperCaseWordsDict& upperWords;
     bool layOut = true;  // false in the scan: no FormNumberHeadings, LayOutItems, AdjustCase
     EngineHost* host = nullptr;
+    // The extended recognition: the dots inside an inserted article number ("Статья 12.1.")
+    // are not taken for the full stop that ends it, by the layout nor by the case conversion.
+    bool extended = false;
 };
 
 void WriteToc(WriteTocInput in);

@@ -1,15 +1,14 @@
 #include "outline/heading_number.h"
 
 #include <array>
+#include <span>
 
+#include "engine/article_number.h"
 #include "engine/text.h"
 #include "store/cp1251_literal.h"
 
 namespace toc {
 namespace {
-
-// Large enough for any real number, small enough that no value overflows.
-constexpr std::size_t kMaxDigits = 6;
 
 struct Keyword {
     std::string_view word;  // upper case
@@ -47,15 +46,6 @@ constexpr std::array kOrdinals = {
     Ordinal{"ДЕСЯТЫЙ"_cp, 10},
 };
 
-// Letter suffixes follow the alphabet without the letters that legal texts never use for
-// them (ё, й, ъ, ы, ь).
-constexpr std::string_view kCyrillicLetters = "абвгдежзиклмнопрстуфхцчшщэюя"_cp;
-constexpr std::string_view kLatinLetters = "abcdefghijklmnopqrstuvwxyz";
-
-bool IsDash(std::string_view word) {
-    return word == "-" || word == "\x96" || word == "\x97";  // hyphen, en dash, em dash
-}
-
 // The first few words: a keyword, a number, a dash and a second number are all the parser
 // looks at.
 constexpr std::size_t kWordsNeeded = 4;
@@ -74,73 +64,6 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
         words.push_back(line.substr(start, i - start));
     }
     return words;
-}
-
-// A number as it stands in the text, without the punctuation that follows it.
-std::string_view StripPunctuation(std::string_view token) {
-    while (!token.empty() && (token.back() == '.' || token.back() == ',' || token.back() == ':'))
-        token.remove_suffix(1);
-    return token;
-}
-
-int RomanDigit(char c) {
-    switch (c) {
-        case 'I':
-            return 1;
-        case 'V':
-            return 5;
-        case 'X':
-        case '\xD5':  // the Cyrillic Х that typists put for the Latin one
-            return 10;
-        case 'L':
-            return 50;
-        case 'C':
-            return 100;
-        case 'D':
-            return 500;
-        case 'M':
-            return 1000;
-        default:
-            return 0;
-    }
-}
-
-std::optional<int> RomanValue(std::string_view token) {
-    if (token.empty() || token.size() > 15)
-        return std::nullopt;
-    int value = 0;
-    for (std::size_t i = 0; i < token.size(); ++i) {
-        const int digit = RomanDigit(token[i]);
-        if (digit == 0)
-            return std::nullopt;
-        const int next = i + 1 < token.size() ? RomanDigit(token[i + 1]) : 0;
-        value += digit < next ? -digit : digit;
-    }
-    if (value <= 0)
-        return std::nullopt;
-    return value;
-}
-
-int LetterValue(char c) {
-    const char lower = ToLower1251(c);
-    if (const std::size_t at = kCyrillicLetters.find(lower); at != std::string_view::npos)
-        return static_cast<int>(at) + 1;
-    if (const std::size_t at = kLatinLetters.find(lower); at != std::string_view::npos)
-        return static_cast<int>(at) + 1;
-    return 0;
-}
-
-// Digits from pos; pos moves past them.
-std::optional<int> ReadDigits(std::string_view token, std::size_t& pos) {
-    const std::size_t start = pos;
-    int value = 0;
-    while (pos < token.size() && IsDigit(token[pos])) {
-        value = value * 10 + (token[pos] - '0');
-        ++pos;
-    }
-    if (pos == start || pos - start > kMaxDigits)
-        return std::nullopt;
-    return value;
 }
 
 std::optional<int> OrdinalValue(std::string_view word) {
@@ -166,10 +89,6 @@ std::optional<ReadNumber> ReadKeywordNumber(std::string_view word) {
     return std::nullopt;
 }
 
-bool IsPlainNumber(const Number& number) {
-    return number.size() == 1 && !number.front().letter;
-}
-
 std::optional<HeadingNumber> KeywordHeading(const Keyword& keyword,
                                             const std::vector<std::string_view>& words,
                                             std::size_t at) {
@@ -179,20 +98,34 @@ std::optional<HeadingNumber> KeywordHeading(const Keyword& keyword,
     heading.kind = keyword.kind;
     const std::string_view word = words[at];
 
-    // "Статьи 15-17": in a heading for several, a dash joins the first and the last.
-    if (keyword.plural) {
-        const std::string_view token = StripPunctuation(word);
-        if (const std::size_t dash = token.find('-'); dash != std::string_view::npos) {
-            auto first = ReadKeywordNumber(token.substr(0, dash));
-            auto last = ReadKeywordNumber(token.substr(dash + 1));
-            if (!first || !last)
-                return std::nullopt;
-            heading.first = first->number;
-            heading.firstText = first->text;
-            heading.last = last->number;
-            heading.lastText = last->text;
+    // One heading: its number as the engine reads an article's ("12.1", "12 - 1"), or an
+    // ordinal word.
+    if (!keyword.plural) {
+        if (auto number = ReadArticleNumber(std::span(words).subspan(at))) {
+            heading.first = heading.last = std::move(number->number);
+            heading.firstText = heading.lastText = std::move(number->text);
             return heading;
         }
+        auto ordinal = ReadKeywordNumber(word);
+        if (!ordinal)
+            return std::nullopt;
+        heading.first = heading.last = ordinal->number;
+        heading.firstText = heading.lastText = ordinal->text;
+        return heading;
+    }
+
+    // "Статьи 15-17": in a heading for several, a dash joins the first and the last.
+    const std::string_view token = StripPunctuation(word);
+    if (const std::size_t dash = token.find('-'); dash != std::string_view::npos) {
+        auto first = ReadKeywordNumber(token.substr(0, dash));
+        auto last = ReadKeywordNumber(token.substr(dash + 1));
+        if (!first || !last)
+            return std::nullopt;
+        heading.first = first->number;
+        heading.firstText = first->text;
+        heading.last = last->number;
+        heading.lastText = last->text;
+        return heading;
     }
     auto first = ReadKeywordNumber(word);
     if (!first)
@@ -200,13 +133,11 @@ std::optional<HeadingNumber> KeywordHeading(const Keyword& keyword,
     heading.first = heading.last = first->number;
     heading.firstText = heading.lastText = first->text;
 
-    // The word after the number: "Статьи 15 - 17", "Статьи 15 и 16", "Статьи 15, 16", or an
-    // insertion written with spaces, "Статья 12 - 1".
+    // The word after the number: "Статьи 15 - 17", "Статьи 15 и 16", "Статьи 15, 16".
     std::size_t next = at + 1;
-    const bool comma = keyword.plural && word.back() == ',';
+    const bool comma = word.back() == ',';
     const bool joined =
-        next < words.size() &&
-        (IsDash(words[next]) || (keyword.plural && UpperCase(words[next]) == "И"_cp));
+        next < words.size() && (IsDash(words[next]) || UpperCase(words[next]) == "И"_cp);
     if (joined)
         ++next;
     if ((!joined && !comma) || next >= words.size() || word.back() == '.')
@@ -214,14 +145,8 @@ std::optional<HeadingNumber> KeywordHeading(const Keyword& keyword,
     auto second = ReadKeywordNumber(words[next]);
     if (!second)
         return heading;
-    if (keyword.plural) {
-        heading.last = second->number;
-        heading.lastText = second->text;
-    } else if (IsPlainNumber(first->number) && IsPlainNumber(second->number)) {
-        heading.first.push_back(second->number.front());
-        heading.last = heading.first;
-        heading.firstText = heading.lastText = first->text + "-" + second->text;
-    }
+    heading.last = second->number;
+    heading.lastText = second->text;
     return heading;
 }
 
@@ -259,37 +184,6 @@ std::optional<HeadingNumber> PointHeading(std::string_view token) {
 }
 
 }  // namespace
-
-std::optional<Number> ParseNumber(std::string_view token) {
-    if (!token.empty() && token.back() == '.')
-        token.remove_suffix(1);
-    if (token.empty())
-        return std::nullopt;
-    if (auto roman = RomanValue(token))
-        return Number{{*roman, false}};
-
-    Number number;
-    std::size_t pos = 0;
-    auto value = ReadDigits(token, pos);
-    if (!value)
-        return std::nullopt;
-    number.push_back({*value, false});
-    while (pos + 1 < token.size() && (token[pos] == '.' || token[pos] == '-') &&
-           IsDigit(token[pos + 1])) {
-        ++pos;
-        number.push_back({*ReadDigits(token, pos), false});
-    }
-    if (pos + 1 == token.size()) {
-        const int letter = LetterValue(token[pos]);
-        if (letter == 0)
-            return std::nullopt;
-        number.push_back({letter, true});
-        ++pos;
-    }
-    if (pos != token.size())
-        return std::nullopt;
-    return number;
-}
 
 std::optional<HeadingNumber> ParseHeadingNumber(std::string_view heading) {
     const std::vector<std::string_view> words = SplitWords(heading);

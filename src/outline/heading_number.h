@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/article_number.h"  // Number, ParseNumber: one parser with the engine
+
 namespace toc {
 
 // From the outermost to the innermost; an appendix starts a numbering of its own.
@@ -22,15 +24,6 @@ enum class HeadingKind {
     Point,       // "1. Общие положения", "1.2. Цели" (depth 2)
 };
 
-// One step of a number: 12 in "12.1", or the letter of "5а" (а = 1, б = 2, ...).
-struct NumberPart {
-    int value = 0;
-    bool letter = false;
-    friend bool operator==(const NumberPart&, const NumberPart&) = default;
-};
-// "12" is {12}, "12.1" and "12-1" are {12, 1}, "5а" is {5, а}.
-using Number = std::vector<NumberPart>;
-
 struct HeadingNumber {
     HeadingKind kind = HeadingKind::Point;
     int depth = 1;  // points: how many numbers ("1.2." is 2); 1 for every other kind
@@ -42,8 +35,5 @@ struct HeadingNumber {
 // The kind and number of a heading line (code page 1251), or nothing when it is no
 // numbered heading of a kind the check follows. An appendix needs no number.
 std::optional<HeadingNumber> ParseHeadingNumber(std::string_view heading);
-
-// "12", "12.1", "12-1", "5а", "IV" (a trailing full stop is allowed); nothing otherwise.
-std::optional<Number> ParseNumber(std::string_view token);
 
 }  // namespace toc

@@ -43,8 +43,10 @@ Outline HeadingsToCheck(const SourceText& text, const ScanDictionaries& dictiona
     // Only old-form blocks need the converter's run, which takes them out of the text first;
     // the scan's run finds the same headings with less work.
     if (!FindOldTocMarks(lines).empty())
-        return RecognizedOutline(std::move(lines), dictionaries.upperWords, dictionaries.kinds);
-    return ScannedOutline(std::move(lines), dictionaries.upperWords, dictionaries.kinds);
+        return RecognizedOutline(std::move(lines), dictionaries.upperWords, dictionaries.kinds,
+                                 dictionaries.engine);
+    return ScannedOutline(std::move(lines), dictionaries.upperWords, dictionaries.kinds,
+                          dictionaries.engine);
 }
 
 TocFindings NumberingFindings(const std::string& path, const SourceText& text,

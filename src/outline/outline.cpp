@@ -93,10 +93,10 @@ Outline OutlineFromBlocks(const Lines& lines) {
 }
 
 Outline RecognizedOutline(Lines lines, const CUpperCaseWordsDict& upperWords,
-                          const DocumentKindDictionary& kinds) {
+                          const DocumentKindDictionary& kinds, const EngineOptions& engine) {
     const std::vector<int> kept = LinesKeptByEngine(lines);
     const int lineCount = static_cast<int>(lines.size());
-    TocRecognizer recognizer(upperWords, kinds, EngineVariant::Convert);
+    TocRecognizer recognizer(upperWords, kinds, EngineVariant::Convert, nullptr, engine);
     recognizer.Run(lines);
     // The engine writes nothing for fewer than two items.
     if (recognizer.items.size() < 2)
@@ -121,8 +121,8 @@ Outline RecognizedOutline(Lines lines, const CUpperCaseWordsDict& upperWords,
 }
 
 Outline ScannedOutline(Lines lines, const CUpperCaseWordsDict& upperWords,
-                       const DocumentKindDictionary& kinds) {
-    TocRecognizer recognizer(upperWords, kinds, EngineVariant::Scan);
+                       const DocumentKindDictionary& kinds, const EngineOptions& engine) {
+    TocRecognizer recognizer(upperWords, kinds, EngineVariant::Scan, nullptr, engine);
     recognizer.Run(lines);
     Outline outline;
     outline.reserve(recognizer.items.size());

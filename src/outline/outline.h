@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/document_kind_dictionary.h"
+#include "engine/engine_options.h"
 #include "engine/upper_case_words_dict.h"
 #include "store/lines.h"
 
@@ -34,13 +35,13 @@ Outline OutlineFromBlocks(const Lines& lines);
 // old-form blocks the engine takes out counted). Empty for a document already in the new
 // form or one the engine would give no table of contents.
 Outline RecognizedOutline(Lines lines, const CUpperCaseWordsDict& upperWords,
-                          const DocumentKindDictionary& kinds);
+                          const DocumentKindDictionary& kinds, const EngineOptions& engine = {});
 
 // The headings the scan's run of the engine finds in a document without any table of
 // contents, not laid out (each item's text as the engine found it). Empty for a document in
 // the new form.
 Outline ScannedOutline(Lines lines, const CUpperCaseWordsDict& upperWords,
-                       const DocumentKindDictionary& kinds);
+                       const DocumentKindDictionary& kinds, const EngineOptions& engine = {});
 
 // The items nested by level: an item belongs to the nearest item before it with a smaller
 // level.

@@ -58,7 +58,8 @@ DocumentScan OldTocFindings(const DocumentView& document, const std::vector<OldT
 
 DocumentScan EngineFindings(const DocumentView& document, Lines copy,
                             const ScanDictionaries& dictionaries) {
-    TocRecognizer recognizer(dictionaries.upperWords, dictionaries.kinds, EngineVariant::Scan);
+    TocRecognizer recognizer(dictionaries.upperWords, dictionaries.kinds, EngineVariant::Scan,
+                             nullptr, dictionaries.engine);
     recognizer.Run(copy);
     // A single heading is no table of contents worth reporting.
     if (recognizer.items.size() < 2)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/document_kind_dictionary.h"
+#include "engine/engine_options.h"
 #include "engine/upper_case_words_dict.h"
 #include "scan/source_document.h"
 #include "scan/toc_finding.h"
@@ -15,6 +16,7 @@ namespace toc {
 struct ScanDictionaries {
     const CUpperCaseWordsDict& upperWords;
     const DocumentKindDictionary& kinds;
+    EngineOptions engine = {};  // opt-in extensions; off by default
 };
 
 struct DocumentScan {

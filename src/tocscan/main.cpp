@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     toc::CMainFrame frame;
     frame.show();
     frame.LoadDictionaries(toc::SettingsReadPath(toc::ProgramFolder()));
+    frame.LoadRecognitionSettings();
     QStringList paths = QApplication::arguments();
     paths.removeFirst();
     frame.OpenPaths(paths);

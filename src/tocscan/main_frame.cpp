@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -12,6 +13,7 @@
 
 #include "scan/copy_documents.h"
 #include "scan/report_writer.h"
+#include "store/code_page.h"
 #include "tocscan/about_dlg.h"
 #include "tocscan/app_reporter.h"
 #include "tocscan/docs_dlg.h"
@@ -30,6 +32,10 @@ namespace toc {
 namespace {
 
 constexpr qint64 kRowsInterval = 100;  // ms between two showings of new rows and counters
+
+// Tocscan's own key, and Tocvert's for the words (tocvert/engine_settings.h).
+constexpr const char* kExtendedKey = "Recognition/extended";
+constexpr const char* kLawWordsKey = "Recognition/lawWords";
 
 const QString kInitialCounters = QStringLiteral("Оглавлений: 0 Документов: 0 Проверено: 0");
 
@@ -122,6 +128,16 @@ void CMainFrame::BuildCommands() {
                    QStringLiteral("Вывод и скрытие строки состояния"))
             .Does([this] { statusBar()->setVisible(statusBar()->isHidden()); })
             .Checked([this] { return !statusBar()->isHidden(); }),
+        CommandRow(ID_EXTENDED, QStringLiteral("&Расширенное распознавание"),
+                   QStringLiteral("Находить статьи со вставленными номерами (\"Статья 12.1.\") "
+                                  "и статьи документов, вид которых назван в заголовке\n"
+                                  "Расширенное распознавание"))
+            .Does([this] {
+                doc_.engine.extended = !doc_.engine.extended;
+                QSettings().setValue(kExtendedKey, doc_.engine.extended);
+            })
+            .When(idle)
+            .Checked([this] { return doc_.engine.extended; }),
         CommandRow(ui::kHelp, QStringLiteral("&Вызов справки"), QStringLiteral("Вызов справки"))
             .Keys({QKeySequence(Qt::Key_F1)})
             .Does([this] { OnHelp(); })
@@ -138,6 +154,7 @@ void CMainFrame::BuildCommands() {
                           ID_COPY_DOCUMENTS, kSeparator, ID_DOCUMENTS, kSeparator, ui::kAppExit});
     commands_->BuildMenu(menuBar()->addMenu(QStringLiteral("&Вид")),
                          {ui::kViewToolBar, ui::kViewStatusBar});
+    commands_->BuildMenu(menuBar()->addMenu(QStringLiteral("&Параметры")), {ID_EXTENDED});
     commands_->BuildMenu(menuBar()->addMenu(QStringLiteral("&Справка")),
                          {ui::kHelp, kSeparator, ui::kAbout});
     commands_->BuildToolBar(toolBar, {ui::kFileOpen, ID_OPEN_FOLDER, ui::kFileSave, kSeparator,
@@ -159,6 +176,18 @@ void CMainFrame::BuildStatusBar() {
 void CMainFrame::LoadDictionaries(const std::string& settingsPath) {
     if (!doc_.LoadDictionaries(settingsPath))
         ui::ShowError(QStringLiteral("Ошибка чтения словоря видов докумнетов"), MessageIcon::Error);
+}
+
+void CMainFrame::LoadRecognitionSettings() {
+    doc_.engine = {};
+    doc_.engine.extended = QSettings().value(kExtendedKey, false).toBool();
+    const QSettings tocvert(QApplication::organizationName(), QStringLiteral("Tocvert"));
+    if (!tocvert.contains(kLawWordsKey))
+        return;
+    doc_.engine.lawWords.clear();
+    for (const QString& word : tocvert.value(kLawWordsKey).toStringList())
+        if (!word.trimmed().isEmpty())
+            doc_.engine.lawWords.push_back(Utf8ToCp1251(word.trimmed().toStdString()));
 }
 
 void CMainFrame::SetStatusCounters(std::size_t findings, std::size_t documents, std::size_t files) {

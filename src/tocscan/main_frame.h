@@ -39,6 +39,7 @@ enum TocscanCommand : int {
     ID_OPEN_FOLDER = 32772,
     ID_DOCUMENTS = 32776,
     ID_COPY_DOCUMENTS = 32778,
+    ID_EXTENDED = 32790,  // an opt-in extension: "Расширенное распознавание"
 };
 
 class CMainFrame final : public QMainWindow {
@@ -58,6 +59,10 @@ public:
     // Reads the dictionaries; says "Ошибка чтения словоря видов докумнетов" when the archive
     // is missing or breaks off.
     void LoadDictionaries(const std::string& settingsPath);
+    // An opt-in extension: whether the extended recognition is on, from Tocscan's own
+    // QSettings; its words are those the operator keeps in Tocvert's (the default words
+    // when Tocvert has none), as the dictionaries come from Tocvert.ini.
+    void LoadRecognitionSettings();
 
     // Files and folders as the command line names them: a folder adds its documents, anything
     // else is taken as a document. Scans when the list is not empty.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/document_kind_dictionary.h"
+#include "engine/engine_options.h"
 #include "engine/upper_case_words_dict.h"
 #include "scan/file_stamp.h"
 #include "scan/finding_store.h"
@@ -23,7 +24,7 @@ public:
     // Replaces both dictionaries from the settings archive; false when it is missing or
     // ends before the end of the document-kind dictionary (what was read before stays).
     bool LoadDictionaries(const std::string& settingsPath);
-    ScanDictionaries dictionaries() const { return {upperWords, kinds}; }
+    ScanDictionaries dictionaries() const { return {upperWords, kinds, engine}; }
 
     // Choosing files replaces the list.
     void SetFiles(std::vector<std::string> files);
@@ -47,6 +48,8 @@ public:
 
     CUpperCaseWordsDict upperWords;
     DocumentKindDictionary kinds;
+    // An opt-in extension: the extended recognition (CMainFrame::LoadRecognitionSettings).
+    EngineOptions engine;
 };
 
 }  // namespace toc

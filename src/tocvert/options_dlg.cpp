@@ -6,15 +6,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "store/code_page.h"
+#include "tocvert/engine_settings.h"
 #include "uicommon/folder_chooser.h"
 
 namespace tocvert {
 
-COptionsDlg::COptionsDlg(const toc::WorkflowOptions& options, QWidget* parent) : QDialog(parent) {
+COptionsDlg::COptionsDlg(const toc::WorkflowOptions& options, const toc::EngineOptions& engine,
+                         QWidget* parent)
+    : QDialog(parent) {
     setWindowTitle(QStringLiteral("Параметры"));
     auto* layout = new QVBoxLayout(this);
     autoSave = new QCheckBox(
@@ -40,18 +44,43 @@ COptionsDlg::COptionsDlg(const toc::WorkflowOptions& options, QWidget* parent) :
     groupLayout->addLayout(row);
     layout->addWidget(group);
 
+    // An opt-in extension: stored in the program's settings, not in Tocvert.ini.
+    auto* recognition = new QGroupBox(QStringLiteral("Распознавание оглавления"), this);
+    auto* recognitionLayout = new QVBoxLayout(recognition);
+    extended = new QCheckBox(QStringLiteral("Расширенное распознавание"), recognition);
+    extended->setToolTip(
+        QStringLiteral("Находить статьи со вставленными номерами (\"Статья 12.1.\", "
+                       "\"Статья 12-1.\") и статьи документов, вид которых назван в заголовке"));
+    recognitionLayout->addWidget(extended);
+    auto* wordsLabel = new QLabel(
+        QStringLiteral("Кроме слов ЗАКОН, КОДЕКС, УСТАВ, ПРОГРАММА, УКАЗ, СОГЛАШЕНИЕ, ДОГОВОР, "
+                       "РЕГЛАМЕНТ, статьи ищутся в документах, в заголовке которых есть слово "
+                       "из этого списка (по слову в строке):"),
+        recognition);
+    wordsLabel->setWordWrap(true);
+    recognitionLayout->addWidget(wordsLabel);
+    lawWords = new QPlainTextEdit(recognition);
+    lawWords->setTabChangesFocus(true);
+    lawWords->setFixedHeight(lawWords->fontMetrics().lineSpacing() * 5 + 12);
+    recognitionLayout->addWidget(lawWords);
+    layout->addWidget(recognition);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(moveOnSave, &QCheckBox::toggled, this, &COptionsDlg::UpdateFolderControls);
     connect(browse, &QPushButton::clicked, this, &COptionsDlg::ChooseFolder);
+    connect(extended, &QCheckBox::toggled, lawWords, &QWidget::setEnabled);
 
     autoSave->setChecked(options.autoSave);
     makeBak->setChecked(options.makeBak);
     moveOnSave->setChecked(options.moveOnSave);
     folder->setText(QString::fromStdString(toc::Cp1251ToUtf8(options.processedFolder)));
     UpdateFolderControls();
+    extended->setChecked(engine.extended);
+    lawWords->setPlainText(LawWordsText(engine.lawWords));
+    lawWords->setEnabled(engine.extended);
 }
 
 toc::WorkflowOptions COptionsDlg::Options() const {
@@ -60,6 +89,13 @@ toc::WorkflowOptions COptionsDlg::Options() const {
     o.makeBak = makeBak->isChecked();
     o.moveOnSave = moveOnSave->isChecked();
     o.processedFolder = toc::Utf8ToCp1251(folder->text().toStdString());
+    return o;
+}
+
+toc::EngineOptions COptionsDlg::RecognitionOptions() const {
+    toc::EngineOptions o;
+    o.extended = extended->isChecked();
+    o.lawWords = LawWordsFromText(lawWords->toPlainText());
     return o;
 }
 

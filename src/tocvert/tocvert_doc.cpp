@@ -21,7 +21,7 @@ public:
 
 bool CTocvertDoc::RunTocConversion(toc::Lines& lines) {
     WindowHost host;
-    toc::TocRecognizer recognizer(upperWords, kinds, toc::EngineVariant::Convert, &host);
+    toc::TocRecognizer recognizer(upperWords, kinds, toc::EngineVariant::Convert, &host, engine);
     recognizer.Run(lines);
     return !host.refused;
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include "engine/document_kind_dictionary.h"
+#include "engine/engine_options.h"
 #include "engine/upper_case_words_dict.h"
 #include "store/lines.h"
 #include "tocpanel/content_filter.h"
@@ -27,6 +28,8 @@ public:
 
     toc::CUpperCaseWordsDict upperWords;
     toc::DocumentKindDictionary kinds;
+    // An opt-in extension: kept in the program's QSettings (engine_settings.h).
+    toc::EngineOptions engine;
 };
 
 }  // namespace tocvert

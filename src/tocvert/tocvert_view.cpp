@@ -8,6 +8,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QSettings>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@
 #include "store/file_ops.h"
 #include "tocpanel/toc_panel_actions.h"
 #include "tocvert/document_editor.h"
+#include "tocvert/engine_settings.h"
 #include "tocvert/find_dialog.h"
 #include "tocvert/options_dlg.h"
 #include "tocvert/tocvert_doc.h"
@@ -440,9 +442,14 @@ bool CTocvertView::ConfirmClose() {
 }
 
 void CTocvertView::ShowOptions() {
-    COptionsDlg dlg(options, this);
-    if (dlg.exec() == QDialog::Accepted)
-        options = dlg.Options();
+    COptionsDlg dlg(options, doc_.engine, this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    options = dlg.Options();
+    // The program's own setting, written at once: Tocscan reads the words from it.
+    doc_.engine = dlg.RecognitionOptions();
+    QSettings settings;
+    SaveEngineOptions(settings, doc_.engine);
 }
 
 // ---- Settings archive ----------------------------------------------------------------
@@ -454,6 +461,7 @@ void CTocvertView::ReadSettings() {
     options = settings.options;
     doc_.upperWords = std::move(settings.upperWords);
     doc_.kinds = std::move(settings.kinds);
+    doc_.engine = LoadEngineOptions(QSettings());
 }
 
 void CTocvertView::WriteSettings() {
