@@ -10,8 +10,8 @@ namespace {
 // The layout takes the first full stop of a heading for the end of its number, and the case
 // conversion for the end of a sentence; in "Статья 12.1." the first is inside the number.
 // While those two run, the dots inside an article's number stand as a byte that no item
-// holds after BlankControlCharacters (Part 2.5), and that neither words, widths nor letter
-// case treat otherwise.
+// holds after BlankControlCharacters (the clean-up blanks control bytes), and that neither
+// words, widths nor letter case treat otherwise.
 constexpr char kNumberDot = '\x01';
 
 // Returns whether the item's number had dots to hide.
