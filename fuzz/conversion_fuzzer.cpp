@@ -12,9 +12,9 @@
 #include "cli/document_converter.h"
 #include "engine/toc_recognizer.h"
 #include "fuzz/fuzz_support.h"
+#include "store/cp1251_literal.h"
 #include "store/document_lines.h"
 #include "store/marker_line.h"
-#include "store/cp1251_literal.h"
 
 namespace {
 

@@ -17,8 +17,8 @@ namespace toc::fuzz {
 // A folder of this process under the temporary folder; libFuzzer's workers each have theirs.
 inline const std::filesystem::path& WorkFolder() {
     static const std::filesystem::path folder = [] {
-        std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("toc_fuzz_" + std::to_string(getpid()));
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("toc_fuzz_" + std::to_string(getpid()));
         std::filesystem::create_directories(path);
         return path;
     }();
@@ -38,13 +38,12 @@ inline std::string ReadBack(const std::string& path) {
 }
 
 // A broken promise: libFuzzer keeps the input that made the run abort.
-#define TOC_FUZZ_CHECK(condition)                                                     \
-    do {                                                                              \
-        if (!(condition)) {                                                           \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__,     \
-                         #condition);                                                 \
-            std::abort();                                                             \
-        }                                                                             \
+#define TOC_FUZZ_CHECK(condition)                                                              \
+    do {                                                                                       \
+        if (!(condition)) {                                                                    \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
+            std::abort();                                                                      \
+        }                                                                                      \
     } while (false)
 
 inline const Clock& FixedDate() {

@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const toc::DocumentScan scan = toc::ScanSourceText("d.rla", text, Dictionaries());
     for (const toc::TocFinding& finding : scan.findings)
         TOC_FUZZ_CHECK(finding.line > text.headerLines() &&
-                       finding.line <= text.headerLines() +
-                                           static_cast<int>(text.textLines().size()));
+                       finding.line <=
+                           text.headerLines() + static_cast<int>(text.textLines().size()));
 
     const toc::Outline withScan = toc::HeadingsToCheck(text, Dictionaries(), &scan);
     const toc::Outline alone = toc::HeadingsToCheck(text, Dictionaries());

@@ -11,7 +11,6 @@
 namespace toc {
 namespace {
 
-
 // Lines as a text-mode reader sees them: the byte 0x1A ends the text; LF or CR LF ends a
 // line; a last line without an end counts only when it is not empty.
 Lines TextModeLines(std::string_view text) {

@@ -109,21 +109,20 @@ DocumentScan ScanSourceDocument(const std::string& path, const SourceDocument& d
             views.assign(document.textLines.begin(), document.textLines.end());
         return views;
     };
-    return Examine({path, lines, document.headerLines, document.documentNumber, contextLines},
-                   dictionaries,
-                   [&](auto visit) {
-                       for (const std::string& line : document.textLines) visit(line);
-                   },
-                   [&] { return document.textLines; });
+    return Examine(
+        {path, lines, document.headerLines, document.documentNumber, contextLines}, dictionaries,
+        [&](auto visit) {
+            for (const std::string& line : document.textLines) visit(line);
+        },
+        [&] { return document.textLines; });
 }
 
 DocumentScan ScanSourceText(const std::string& path, const SourceText& text,
                             const ScanDictionaries& dictionaries, bool contextLines) {
     const auto lines = [&]() -> std::span<const std::string_view> { return text.textLines(); };
-    DocumentScan scan =
-        Examine({path, lines, text.headerLines(), text.documentNumber(), contextLines},
-                dictionaries, [&](auto visit) { text.ForEachTextLine(visit); },
-                [&] { return text.CopyTextLines(); });
+    DocumentScan scan = Examine(
+        {path, lines, text.headerLines(), text.documentNumber(), contextLines}, dictionaries,
+        [&](auto visit) { text.ForEachTextLine(visit); }, [&] { return text.CopyTextLines(); });
     scan.cutAtEndOfFileByte = text.cutAtEndOfFileByte();
     return scan;
 }

@@ -72,7 +72,7 @@ private:
     std::string_view Text() const { return {buffer_.data() + textBegin_, textEnd_ - textBegin_}; }
     static std::string_view NextLine(std::string_view text, std::size_t& pos);
 
-    FileBytes buffer_;  // a vector: its bytes stay in place when it moves
+    FileBytes buffer_;                         // a vector: its bytes stay in place when it moves
     std::size_t textBegin_ = 0, textEnd_ = 0;  // the bytes of the text lines
     std::size_t textLineCount_ = 0;
     mutable std::vector<std::string_view> textLines_;

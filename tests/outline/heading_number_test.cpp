@@ -81,8 +81,7 @@ TEST(ParseHeadingNumberTest, KindsAndTexts) {
 TEST(ParseHeadingNumberTest, NoNumberedHeading) {
     for (const char* heading : {"", "Общие положения", "Статья", "Глава седьмая-бис", "2003 год",
                                 "1.Общие", "1.I. Итоги", "РАЗДЕЛЫ", "Таблица 1",
-                                "12345678901. Итоги", "1.12345678901. Итоги",
-                                "Статья 12345678901"})
+                                "12345678901. Итоги", "1.12345678901. Итоги", "Статья 12345678901"})
         EXPECT_FALSE(ParseHeadingNumber(Utf8ToCp1251(heading))) << heading;
 }
 
