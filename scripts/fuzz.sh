@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-300}
 targets=(document_round_trip_fuzzer conversion_fuzzer settings_archive_fuzzer
-         scan_numbering_fuzzer)
+         scan_numbering_fuzzer panel_commands_fuzzer)
 
 scripts/setup.sh
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -29,9 +29,13 @@ done
 for target in "${targets[@]}"; do
     echo "fuzz: $target: ${seconds} s" >&2
     mkdir -p build-fuzz/corpus/"$target"
+    seeds=()
+    for folder in fuzz/corpus/"$target" fuzz/regressions/"$target"; do
+        [ -d "$folder" ] && seeds+=("$folder")
+    done
     build-fuzz/bin/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -max_len=16384 -print_final_stats=1 -artifact_prefix=build-fuzz/crashes/"$target"- \
-        build-fuzz/corpus/"$target" fuzz/corpus/"$target" fuzz/regressions/"$target" \
+        build-fuzz/corpus/"$target" "${seeds[@]}" \
         >build-fuzz/"$target".log 2>&1 || { tail -n 60 build-fuzz/"$target".log >&2; exit 1; }
     grep -E '^stat::number_of_executed_units' build-fuzz/"$target".log >&2 || true
 done
