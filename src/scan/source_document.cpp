@@ -70,10 +70,6 @@ SourceText::SourceText(FileBytes bytes) : buffer_(std::move(bytes)) {
         ++textLineCount_;
 }
 
-std::string_view SourceText::NextLine(std::string_view text, std::size_t& pos) {
-    return NextTextModeLine(text, pos);
-}
-
 const std::vector<std::string_view>& SourceText::textLines() const {
     if (viewsMade_)
         return textLines_;

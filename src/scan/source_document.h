@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "store/lines.h"
+#include "store/text_mode_line.h"
 
 namespace toc {
 
@@ -65,12 +66,11 @@ public:
     template <typename Visit>
     void ForEachTextLine(Visit visit) const {
         const std::string_view text = Text();
-        for (std::size_t pos = 0; pos < text.size();) visit(NextLine(text, pos));
+        for (std::size_t pos = 0; pos < text.size();) visit(NextTextModeLine(text, pos));
     }
 
 private:
     std::string_view Text() const { return {buffer_.data() + textBegin_, textEnd_ - textBegin_}; }
-    static std::string_view NextLine(std::string_view text, std::size_t& pos);
 
     FileBytes buffer_;                         // a vector: its bytes stay in place when it moves
     std::size_t textBegin_ = 0, textEnd_ = 0;  // the bytes of the text lines
