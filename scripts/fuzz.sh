@@ -29,16 +29,33 @@ for target in "${targets[@]}"; do
         { tail -n 40 build-fuzz/"$target".replay.log >&2; exit 1; }
 done
 [ "$seconds" -gt 0 ] || exit 0
-for target in "${targets[@]}"; do
-    echo "fuzz: $target: ${seconds} s" >&2
-    mkdir -p build-fuzz/corpus/"$target"
-    seeds=()
+
+# One target for the given time; its log is shown when it finds something.
+fuzz_one() {
+    local target=$1 seeds=() folder
     for folder in fuzz/corpus/"$target" fuzz/regressions/"$target"; do
         [ -d "$folder" ] && seeds+=("$folder")
     done
-    build-fuzz/bin/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    mkdir -p build-fuzz/corpus/"$target"
+    if ! build-fuzz/bin/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -max_len=16384 -print_final_stats=1 -artifact_prefix=build-fuzz/crashes/"$target"- \
-        build-fuzz/corpus/"$target" "${seeds[@]}" \
-        >build-fuzz/"$target".log 2>&1 || { tail -n 60 build-fuzz/"$target".log >&2; exit 1; }
-    grep -E '^stat::number_of_executed_units' build-fuzz/"$target".log >&2 || true
+        build-fuzz/corpus/"$target" "${seeds[@]}" >build-fuzz/"$target".log 2>&1; then
+        tail -n 60 build-fuzz/"$target".log >&2
+        return 1
+    fi
+    echo "fuzz: $target: ${seconds} s, $(grep -oP '^stat::number_of_executed_units:\s*\K\d+' \
+        build-fuzz/"$target".log) runs" >&2
+}
+
+# As many targets at a time as there are cores; each leaves its status in a file.
+for target in "${targets[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
+    rm -f build-fuzz/"$target".status
+    { if fuzz_one "$target"; then echo 0; else echo 1; fi >build-fuzz/"$target".status; } &
 done
+wait
+failed=0
+for target in "${targets[@]}"; do
+    [ "$(cat build-fuzz/"$target".status)" = 0 ] || failed=1
+done
+exit "$failed"
