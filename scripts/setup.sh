@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev qt6-translations-l10n libqt6svg6 libx11-dev fonts-liberation
     ccache  # rebuilds and other checkouts reuse compiled objects
     dpkg-dev file  # scripts/package.sh: cpack -G DEB with dpkg-shlibdeps
+    clang-19 libclang-rt-19-dev llvm-19  # scripts/fuzz.sh: libFuzzer, the sanitizers, symbols
 )
 
 missing=()

@@ -135,7 +135,8 @@ DocumentResult DocumentConverter::ConvertDocument(const Job& job) const {
                                   ", оставлен как есть");
         return LeftAsItIs(job, std::move(result));
     }
-    ThroughEditor(lines);
+    // Judged on the engine's lines: the editor's round trip alone drops a last empty line
+    // and the carriage returns that end lines.
     if (lines.size() == document.bodyAsLoaded.size() &&
         TextFingerprint(lines) == document.bodyAsLoaded) {
         // Nothing found to convert (or no document at all): a save would only move the dates
@@ -143,6 +144,7 @@ DocumentResult DocumentConverter::ConvertDocument(const Job& job) const {
         result.outcome = Outcome::Unchanged;
         return LeftAsItIs(job, std::move(result));
     }
+    ThroughEditor(lines);
     document.body = std::move(lines);
     if (options_.noDates) {
         // Both fields count as already moved on for this load.

@@ -52,9 +52,11 @@ public:
                                     ", а за ним в файле есть ещё данные; проверен текст до него",
                                 MessageIcon::Exclamation);
         }
+        // The numbering check's findings count in the summary, but not in Tocscan's list.
+        if (!file.scan.findings.empty())
+            ++documents_;
         if (file.scan.listed && !file.scan.findings.empty()) {
             const TocFinding& first = file.scan.findings.front();
-            ++documents_;
             if (!options_.documentsFile.empty())
                 documentBytes_ += DocumentListEntryBytes(first.documentNumber);
             if (!options_.copyTo.empty())

@@ -86,10 +86,13 @@ std::optional<int> ReadDigits(std::string_view token, std::size_t& pos) {
     const std::size_t start = pos;
     int value = 0;
     while (pos < token.size() && IsDigit(token[pos])) {
+        // Checked before the digit is taken: a longer run would overflow the value.
+        if (pos - start == kMaxDigits)
+            return std::nullopt;
         value = value * 10 + (token[pos] - '0');
         ++pos;
     }
-    if (pos == start || pos - start > kMaxDigits)
+    if (pos == start)
         return std::nullopt;
     return value;
 }
@@ -111,7 +114,10 @@ std::optional<Number> ParseNumber(std::string_view token) {
     while (pos + 1 < token.size() && (token[pos] == '.' || token[pos] == '-') &&
            IsDigit(token[pos + 1])) {
         ++pos;
-        number.push_back({*ReadDigits(token, pos), false});
+        const auto part = ReadDigits(token, pos);
+        if (!part)
+            return std::nullopt;
+        number.push_back({*part, false});
     }
     if (pos + 1 == token.size()) {
         const int letter = LetterValue(token[pos]);

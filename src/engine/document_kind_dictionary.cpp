@@ -4,6 +4,7 @@
 #include <iterator>
 #include <unordered_set>
 
+#include "engine/short_keys_seen.h"
 #include "engine/text.h"
 #include "store/code_page.h"
 #include "store/read_file.h"
@@ -114,7 +115,14 @@ void DocumentKindDictionary::Deserialize(ArchiveReader& archive) {
     const auto count = static_cast<std::uint32_t>(archive.ReadInt32());
     kinds.clear();
     kinds.reserve(archive.CappedCount(count, 1));  // each title takes at least its prefix
-    for (std::uint32_t i = 0; i < count; ++i) kinds.push_back(archive.ReadString());
+    ShortKeysSeen seen;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::string title = archive.ReadString();
+        if (seen.FirstTime(title))
+            kinds.push_back(std::move(title));
+    }
+    if (kinds.capacity() > 2 * kinds.size())
+        kinds.shrink_to_fit();
 }
 
 }  // namespace toc

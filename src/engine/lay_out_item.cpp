@@ -20,7 +20,13 @@ void LayOutItem(TocItem& item) {
     const std::string joined = JoinWithSpaces(item.text);
     const int level = item.level;
     const std::vector<std::string_view> words = Words(joined);
-    Lines wrapped = WrapWords(words, {kLineWidth - 2 * level, 2, HangingNumber::HeadingStart});
+    const int width = kLineWidth - 2 * level;
+    // A blank text is one empty word. It fits any width but a negative one (an item nested
+    // deeper than the line is wide), where it comes out as an empty line; the wrapping, which
+    // counts widths from 0, would let it fit.
+    Lines wrapped = width < 0 && words.front().empty()
+                        ? Lines{std::string()}
+                        : WrapWords(words, {width, 2, HangingNumber::HeadingStart});
     item.text.clear();
     item.text.reserve(wrapped.size() + 1);
     item.text.emplace_back(Count(level + 1), '*');

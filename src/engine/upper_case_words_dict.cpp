@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/short_keys_seen.h"
 #include "engine/text.h"
 #include "store/code_page.h"
 #include "store/cp1251_literal.h"
@@ -114,13 +115,17 @@ void CUpperCaseWordsDict::Deserialize(ArchiveReader& archive) {
     // A negative count stands for a huge one: the archive runs out before it is reached.
     const auto count = static_cast<std::uint32_t>(archive.ReadInt32());
     userWords.reserve(archive.CappedCount(count, kMinStoredEntryBytes));
+    ShortKeysSeen seen;
     for (std::uint32_t i = 0; i < count; ++i) {
         CUpperCaseWordsRec entry;
         entry.word = archive.ReadString();
         entry.key = archive.ReadString();
         entry.allCapitals = archive.ReadInt32();
-        userWords.push_back(std::move(entry));
+        if (seen.FirstTime(entry.word))
+            userWords.push_back(std::move(entry));
     }
+    if (userWords.capacity() > 2 * userWords.size())
+        userWords.shrink_to_fit();
 }
 
 }  // namespace toc

@@ -1,5 +1,6 @@
 #include "scan/scan_document.h"
 
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -10,10 +11,11 @@
 namespace toc {
 namespace {
 
-// What the examination needs of a document, whichever way it was read.
+// What the examination needs of a document, whichever way it was read. The lines are asked
+// for only once the engine's copy is gone.
 struct DocumentView {
     const std::string& path;
-    std::span<const std::string_view> lines;
+    std::function<std::span<const std::string_view>()> lines;
     int headerLines;
     const std::string& documentNumber;
     bool contextLines;
@@ -29,24 +31,26 @@ TocFinding MakeFinding(const DocumentView& document, int index, Lines itemText, 
     return finding;
 }
 
-template <typename LineList>
-std::vector<OldTocMark> FindMarks(const LineList& lines) {
+// Every "ОГЛ" marker with a next line that does not begin with "*"; forEachLine(visit) hands
+// the lines over in order.
+template <typename ForEachLine>
+std::vector<OldTocMark> FindMarks(ForEachLine forEachLine) {
     std::vector<OldTocMark> marks;
-    for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
-        if (!IsMarker(lines[k], Marker::TocOpen))
-            continue;
-        const std::string_view next = lines[k + 1];
-        if (!next.empty() && next.front() == '*')
-            continue;
-        marks.push_back({static_cast<int>(k), std::string(next)});
-    }
+    int index = 0;
+    bool afterOpen = false;
+    forEachLine([&](std::string_view line) {
+        if (afterOpen && (line.empty() || line.front() != '*'))
+            marks.push_back({index - 1, std::string(line)});
+        afterOpen = IsMarker(line, Marker::TocOpen);
+        ++index;
+    });
     return marks;
 }
 
 DocumentScan OldTocFindings(const DocumentView& document, const std::vector<OldTocMark>& marks) {
     DocumentScan scan{{}, true, std::nullopt};
     scan.findings.reserve(marks.size());
-    const FindingTextCollector collector(document.lines, document.contextLines);
+    const FindingTextCollector collector(document.lines(), document.contextLines);
     for (const OldTocMark& mark : marks) {
         FindingText text = collector.Collect(mark.index);
         Lines itemText = std::move(text.itemText);
@@ -58,17 +62,22 @@ DocumentScan OldTocFindings(const DocumentView& document, const std::vector<OldT
 
 DocumentScan EngineFindings(const DocumentView& document, Lines copy,
                             const ScanDictionaries& dictionaries) {
-    TocRecognizer recognizer(dictionaries.upperWords, dictionaries.kinds, EngineVariant::Scan,
-                             nullptr, dictionaries.engine);
-    recognizer.Run(copy);
+    TocItems items;
+    {
+        TocRecognizer recognizer(dictionaries.upperWords, dictionaries.kinds, EngineVariant::Scan,
+                                 nullptr, dictionaries.engine);
+        recognizer.Run(copy);
+        items = std::move(recognizer.items);
+        copy = Lines();
+    }
     // A single heading is no table of contents worth reporting.
-    if (recognizer.items.size() < 2)
+    if (items.size() < 2)
         return {};
 
     DocumentScan scan{{}, true, std::nullopt};
-    scan.findings.reserve(recognizer.items.size());
-    const FindingTextCollector collector(document.lines, document.contextLines);
-    for (TocItem& item : recognizer.items) {
+    scan.findings.reserve(items.size());
+    const FindingTextCollector collector(document.lines(), document.contextLines);
+    for (TocItem& item : items) {
         scan.findings.push_back(MakeFinding(document, item.line, std::move(item.text),
                                             collector.Collect(item.line), ReasonNoToc));
     }
@@ -76,10 +85,10 @@ DocumentScan EngineFindings(const DocumentView& document, Lines copy,
 }
 
 // makeCopy gives the lines for the engine, which changes them.
-template <typename MakeCopy>
+template <typename ForEachLine, typename MakeCopy>
 DocumentScan Examine(const DocumentView& document, const ScanDictionaries& dictionaries,
-                     MakeCopy makeCopy) {
-    const std::vector<OldTocMark> marks = FindMarks(document.lines);
+                     ForEachLine forEachLine, MakeCopy makeCopy) {
+    const std::vector<OldTocMark> marks = FindMarks(forEachLine);
     if (!marks.empty())
         return OldTocFindings(document, marks);
     return EngineFindings(document, makeCopy(), dictionaries);
@@ -88,21 +97,33 @@ DocumentScan Examine(const DocumentView& document, const ScanDictionaries& dicti
 }  // namespace
 
 std::vector<OldTocMark> FindOldTocMarks(const Lines& textLines) {
-    return FindMarks(textLines);
+    return FindMarks([&](auto visit) {
+        for (const std::string& line : textLines) visit(line);
+    });
 }
 
 DocumentScan ScanSourceDocument(const std::string& path, const SourceDocument& document,
                                 const ScanDictionaries& dictionaries, bool contextLines) {
-    const std::vector<std::string_view> lines(document.textLines.begin(), document.textLines.end());
-    return Examine({path, lines, document.headerLines, document.documentNumber, contextLines},
-                   dictionaries, [&] { return document.textLines; });
+    std::vector<std::string_view> views;
+    const auto lines = [&]() -> std::span<const std::string_view> {
+        if (views.empty())
+            views.assign(document.textLines.begin(), document.textLines.end());
+        return views;
+    };
+    return Examine(
+        {path, lines, document.headerLines, document.documentNumber, contextLines}, dictionaries,
+        [&](auto visit) {
+            for (const std::string& line : document.textLines) visit(line);
+        },
+        [&] { return document.textLines; });
 }
 
 DocumentScan ScanSourceText(const std::string& path, const SourceText& text,
                             const ScanDictionaries& dictionaries, bool contextLines) {
-    DocumentScan scan =
-        Examine({path, text.textLines(), text.headerLines(), text.documentNumber(), contextLines},
-                dictionaries, [&] { return text.CopyTextLines(); });
+    const auto lines = [&]() -> std::span<const std::string_view> { return text.textLines(); };
+    DocumentScan scan = Examine(
+        {path, lines, text.headerLines(), text.documentNumber(), contextLines}, dictionaries,
+        [&](auto visit) { text.ForEachTextLine(visit); }, [&] { return text.CopyTextLines(); });
     scan.cutAtEndOfFileByte = text.cutAtEndOfFileByte();
     return scan;
 }

@@ -63,9 +63,28 @@ SourceText::SourceText(FileBytes bytes) : buffer_(std::move(bytes)) {
         return;
 
     TranslateBytes(buffer_.data() + pos, buffer_.data() + size, FileToMemory(LinePart::Body));
-    textLines_.reserve(static_cast<std::size_t>(std::count(all.begin() + pos, all.end(), '\n')) +
-                       1);
-    while (pos < size) textLines_.push_back(NextTextModeLine(all, pos));
+    textBegin_ = pos;
+    textEnd_ = size;
+    // A line per line feed, and one for a last line without it.
+    textLineCount_ = static_cast<std::size_t>(std::count(all.begin() + pos, all.end(), '\n'));
+    if (pos < size && all.back() != '\n')
+        ++textLineCount_;
+}
+
+const std::vector<std::string_view>& SourceText::textLines() const {
+    if (viewsMade_)
+        return textLines_;
+    textLines_.reserve(textLineCount_);
+    ForEachTextLine([&](std::string_view line) { textLines_.push_back(line); });
+    viewsMade_ = true;
+    return textLines_;
+}
+
+Lines SourceText::CopyTextLines() const {
+    Lines lines;
+    lines.reserve(textLineCount_);
+    ForEachTextLine([&](std::string_view line) { lines.emplace_back(line); });
+    return lines;
 }
 
 SourceText ReadSourceText(const std::string& path) {

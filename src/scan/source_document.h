@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "store/lines.h"
+#include "store/text_mode_line.h"
 
 namespace toc {
 
@@ -50,16 +51,32 @@ public:
     // Takes the bytes of a file and converts them in place.
     explicit SourceText(FileBytes bytes);
 
-    const std::vector<std::string_view>& textLines() const { return textLines_; }
+    // The views are made on first use and kept. The scan's engine runs on a copy of the lines
+    // made before them, so that a document of many short lines never holds both (the views
+    // alone take half of what the copy takes). The first call must not race another.
+    const std::vector<std::string_view>& textLines() const;
     int headerLines() const { return headerLines_; }
     const std::string& documentNumber() const { return documentNumber_; }
     // Where an end-of-file byte cut the text off from further bytes of the file.
     std::optional<std::size_t> cutAtEndOfFileByte() const { return cutAtEndOfFileByte_; }
-    Lines CopyTextLines() const { return Lines(textLines_.begin(), textLines_.end()); }
+    // Made from the bytes, without the views.
+    Lines CopyTextLines() const;
+
+    // Calls visit(line) for every text line in order, without the views.
+    template <typename Visit>
+    void ForEachTextLine(Visit visit) const {
+        const std::string_view text = Text();
+        for (std::size_t pos = 0; pos < text.size();) visit(NextTextModeLine(text, pos));
+    }
 
 private:
-    FileBytes buffer_;  // a vector: its bytes stay in place when it moves
-    std::vector<std::string_view> textLines_;
+    std::string_view Text() const { return {buffer_.data() + textBegin_, textEnd_ - textBegin_}; }
+
+    FileBytes buffer_;                         // a vector: its bytes stay in place when it moves
+    std::size_t textBegin_ = 0, textEnd_ = 0;  // the bytes of the text lines
+    std::size_t textLineCount_ = 0;
+    mutable std::vector<std::string_view> textLines_;
+    mutable bool viewsMade_ = false;
     int headerLines_ = 0;
     std::string documentNumber_;
     std::optional<std::size_t> cutAtEndOfFileByte_;

@@ -168,23 +168,33 @@ TEST_F(ConvertCommandTest, StdoutWritesWhatASaveWrites) {
     EXPECT_TRUE(refused.out == ReadBytes(Doc(kNewForm)));
 }
 
-// The converted text reaches the file as the editor gives it back: a final empty line and
-// carriage returns at the end of a line do not survive, and the text counts as changed.
-TEST_F(ConvertCommandTest, TextGoesThroughTheEditor) {
+// A document the conversion leaves as it was is not written, even where the editor's round
+// trip would change it (a final empty line, a carriage return that ends a line); a converted
+// text reaches the file as the editor gives it back.
+TEST_F(ConvertCommandTest, OnlyTheConversionDecidesAndTheEditorShapesTheText) {
     std::string header = toc::Utf8ToCp1251(
         "$101  Дата ввода текста\r\n01.02.2003\r\n"
         "$18  Текст документа\r\n");
     toc::ConvertCp1251To866(header);
     const fs::path doc = root_ / "plain.rla";
-    std::ofstream(doc, std::ios::binary) << header + "one\r\r\ntwo\r\n\r\n";
+    const std::string plain = header + "one\r\r\ntwo\r\n\r\n";
+    std::ofstream(doc, std::ios::binary) << plain;
 
-    const RunResult kept = Run("convert --stdout --no-dates " + Quote(doc));
+    const RunResult inPlace = Run("convert " + Quote(doc));
+    ASSERT_EQ(inPlace.status, 0) << inPlace.err;
+    EXPECT_NE(inPlace.err.find("преобразовано: 0, без изменений: 1"), std::string::npos)
+        << inPlace.err;
+    EXPECT_TRUE(ReadBytes(doc) == plain);
+    EXPECT_FALSE(fs::exists(root_ / "plain.bak"));
+    const RunResult asItIs = Run("convert --stdout " + Quote(doc));
+    ASSERT_EQ(asItIs.status, 0) << asItIs.err;
+    EXPECT_TRUE(asItIs.out == plain) << asItIs.out;
+
+    const fs::path law = Doc("federal_law.rla");
+    std::ofstream(law, std::ios::binary | std::ios::app) << "\r\none\r\r\ntwo\r\n\r\n";
+    const RunResult kept = Run("convert --stdout --no-dates " + Quote(law));
     ASSERT_EQ(kept.status, 0) << kept.err;
-    EXPECT_TRUE(kept.out == header + "one\r\ntwo") << kept.out;
-
-    const RunResult dated = Run("convert --stdout " + Quote(doc));
-    ASSERT_EQ(dated.status, 0) << dated.err;
-    EXPECT_EQ(dated.out.find("01.02.2003"), std::string::npos) << dated.out;
+    EXPECT_TRUE(kept.out.ends_with("\r\none\r\ntwo")) << kept.out.substr(kept.out.size() - 20);
 }
 
 TEST_F(ConvertCommandTest, ResultsAndMessagesDoNotDependOnJobs) {

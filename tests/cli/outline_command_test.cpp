@@ -159,6 +159,9 @@ TEST_F(OutlineCommandTest, LongCodeChecksCleanAndFindsTheTwoBlocksRemoved) {
                            "после статьи 156 идёт статья 158"))
         << found[1];
     EXPECT_EQ(SplitLines(broken.out).size(), 2u) << "nothing else is found";
+    EXPECT_NE(broken.err.find("находок: 2, документов с находками: 1, файлов: 1"),
+              std::string::npos)
+        << broken.err;
 }
 
 TEST_F(OutlineCommandTest, JsonTreeHasEveryBlockNestedByLevel) {

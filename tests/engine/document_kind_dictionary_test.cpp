@@ -192,6 +192,21 @@ TEST(DocumentKindDictionary, SerializesCountThenTitles) {
     EXPECT_EQ(read.kinds, dict.kinds);
 }
 
+// A title shorter than 3 bytes stored again is read once: an archive of millions of them
+// would otherwise take dozens of times its size. Longer titles stay as stored.
+TEST(DocumentKindDictionary, DeserializeReadsAShortTitleOnce) {
+    const Lines stored = {"",  "a",  "",           "ab", Cp("АКТ"_cp),
+                          "a", "ab", Cp("АКТ"_cp), "b",  "\xFF\xFF"};
+    ArchiveWriter writer;
+    writer.WriteInt32(static_cast<std::int32_t>(stored.size() + 1));
+    for (const std::string& title : stored) writer.WriteString(title);
+    writer.WriteString("\xFF\xFF");
+    DocumentKindDictionary dict;
+    ArchiveReader reader(writer.bytes());
+    dict.Deserialize(reader);
+    EXPECT_EQ(dict.kinds, (Lines{"", "a", "ab", Cp("АКТ"_cp), Cp("АКТ"_cp), "b", "\xFF\xFF"}));
+}
+
 TEST(DocumentKindDictionary, DeserializeKeepsWhatWasReadBeforeAFailure) {
     struct Case {
         const char* name;

@@ -102,6 +102,24 @@ TEST(LayOutItem, HangingNumberRuleStopsAfterTheSecondLine) {
     EXPECT_EQ(lines[4], "  " + std::string(run));
 }
 
+// An item nested deeper than the line is wide (35 asterisks and more) has a negative width:
+// its first word, even the empty word of an empty text, does not fit, so a line of the
+// indentation alone comes first.
+TEST(LayOutItem, NegativeWidthStartsWithALineOfTheIndentation) {
+    const std::string word(std::string_view("Слово"_cp));
+    const struct {
+        int level;
+        std::string text;
+        Lines expected;
+    } cases[] = {
+        {33, "", {std::string(34, '*')}},
+        {34, "", {std::string(35, '*'), std::string(68, ' ')}},
+        {34, word, {std::string(35, '*'), std::string(68, ' '), std::string(70, ' ') + word}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LaidOut(c.level, c.text), c.expected) << c.level << " " << c.text.size();
+}
+
 TEST(LayOutItems, NumbersOfAGroupShareTheTextColumn) {
     TocItems items = {Item(KindNumbered1, 0, "1. Цели"_cp), Item(KindNumbered1, 0, "10. Задачи"_cp),
                       Item(KindNumbered1, 1, "2. Права"_cp)};

@@ -155,6 +155,28 @@ TEST(UpperCaseWordsDict, DeserializeKeepsStoredKeysAndReplacesUserWords) {
     EXPECT_EQ(dict.builtinWords.size(), 15u);
 }
 
+// A word shorter than 3 bytes stored again is read once, the first entry kept: an archive of
+// millions of them would otherwise take dozens of times its size. Longer words stay as stored.
+TEST(UpperCaseWordsDict, DeserializeReadsAShortWordOnce) {
+    const struct {
+        std::string word, key;
+    } stored[] = {{"x", "X"}, {"Word", "W"}, {"x", "Y"}, {"", ""}, {"Word", "V"}, {"", "Z"}};
+    ArchiveWriter writer;
+    writer.WriteInt32(static_cast<std::int32_t>(std::size(stored)));
+    for (const auto& entry : stored) {
+        writer.WriteString(entry.word);
+        writer.WriteString(entry.key);
+        writer.WriteInt32(0);
+    }
+    CUpperCaseWordsDict dict;
+    ArchiveReader reader(writer.bytes());
+    dict.Deserialize(reader);
+    std::vector<std::string> read;
+    for (const CUpperCaseWordsRec& entry : dict.userWords)
+        read.push_back(entry.word + "/" + entry.key);
+    EXPECT_EQ(read, (std::vector<std::string>{"x/X", "Word/W", "/", "Word/V"}));
+}
+
 TEST(UpperCaseWordsDict, DeserializeFailuresKeepCompleteEntries) {
     struct Case {
         const char* name;

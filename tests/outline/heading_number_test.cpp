@@ -35,6 +35,8 @@ TEST(ParseNumberTest, ArabicRomanInsertionsAndLetters) {
         {"12аб", std::nullopt},
         {"12..1", std::nullopt},
         {"1234567", std::nullopt},
+        {"12345678901", std::nullopt},  // more digits than an int holds
+        {"1.12345678901", std::nullopt},
         {"IIV-", std::nullopt},
     };
     for (const Row& row : rows)
@@ -78,7 +80,8 @@ TEST(ParseHeadingNumberTest, KindsAndTexts) {
 
 TEST(ParseHeadingNumberTest, NoNumberedHeading) {
     for (const char* heading : {"", "Общие положения", "Статья", "Глава седьмая-бис", "2003 год",
-                                "1.Общие", "1.I. Итоги", "РАЗДЕЛЫ", "Таблица 1"})
+                                "1.Общие", "1.I. Итоги", "РАЗДЕЛЫ", "Таблица 1",
+                                "12345678901. Итоги", "1.12345678901. Итоги", "Статья 12345678901"})
         EXPECT_FALSE(ParseHeadingNumber(Utf8ToCp1251(heading))) << heading;
 }
 
