@@ -1,0 +1,569 @@
+#include "tocvert/line_editor_view.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollBar>
+#include <algorithm>
+#include <optional>
+
+#include "uicommon/editor_text.h"
+
+namespace tocvert {
+namespace {
+
+using toc::CaretMove;
+using toc::TextPosition;
+using toc::TextRange;
+
+constexpr int kTabStop = 8;
+
+QFont EditorFont() {
+    QFont font(QStringLiteral("Courier New"), 10);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    if (!QFontInfo(font).fixedPitch()) {
+        font.setFamily(QStringLiteral("Liberation Mono"));
+        if (!QFontInfo(font).fixedPitch())
+            font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    }
+    return font;
+}
+
+int NextShownColumn(char c, int shown) {
+    return c == '\t' ? (shown / kTabStop + 1) * kTabStop : shown + 1;
+}
+
+// The screen column of a place in the line: a tab reaches the next tab stop.
+int ShownColumn(const std::string& line, int column) {
+    const auto end = static_cast<std::size_t>(std::min<int>(column, static_cast<int>(line.size())));
+    if (line.find('\t') >= end)
+        return column;
+    int shown = 0;
+    for (std::size_t i = 0; i < end; ++i) shown = NextShownColumn(line[i], shown);
+    return shown + (column - static_cast<int>(end));
+}
+
+// The place in the line nearest to a screen column.
+int ColumnAtShown(const std::string& line, int target) {
+    int shown = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (target <= shown)
+            return static_cast<int>(i);
+        const int next = NextShownColumn(line[i], shown);
+        if (target < next)
+            return static_cast<int>(target - shown <= next - target ? i : i + 1);
+        shown = next;
+    }
+    return static_cast<int>(line.size());
+}
+
+// The line as drawn: its code page 866 glyphs, tabs as spaces up to the next stop.
+QString ShownLine(const std::string& line) {
+    QString text = ui::ToEditorText(line);
+    if (line.find('\t') == std::string::npos)
+        return text;
+    QString shown;
+    for (const QChar c : text) {
+        if (c != u'\t') {
+            shown += c;
+            continue;
+        }
+        do shown += u' ';
+        while (shown.size() % kTabStop != 0);
+    }
+    return shown;
+}
+
+bool IsWordChar(char c) {
+    return QChar(ui::EditorChar(static_cast<unsigned char>(c))).isLetterOrNumber() || c == '_';
+}
+
+// A key that moves the caret: along the text, or by lines (pages when the count is 2).
+struct KeyMove {
+    QKeySequence::StandardKey move;
+    QKeySequence::StandardKey select;
+    std::optional<CaretMove> along;
+    int lines;
+};
+
+const KeyMove kKeyMoves[] = {
+    {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, CaretMove::Right, 0},
+    {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, CaretMove::Left, 0},
+    {QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord, CaretMove::WordRight, 0},
+    {QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord, CaretMove::WordLeft, 0},
+    {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, CaretMove::LineStart, 0},
+    {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, CaretMove::LineEnd, 0},
+    {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument,
+     CaretMove::TextStart, 0},
+    {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, CaretMove::TextEnd, 0},
+    {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, std::nullopt, 1},
+    {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, std::nullopt, -1},
+    {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, std::nullopt, 2},
+    {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, std::nullopt, -2},
+};
+
+}  // namespace
+
+LineEditorView::LineEditorView(QWidget* parent) : QAbstractScrollArea(parent) {
+    setFont(EditorFont());
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setBackgroundRole(QPalette::Base);
+    buffer_.changed = [this] { TextChangedInBuffer(); };
+    const QFontMetrics metrics(font());
+    charWidth_ = std::max(1, metrics.horizontalAdvance(QLatin1Char('M')));
+    lineHeight_ = std::max(1, metrics.height());
+    ascent_ = metrics.ascent();
+}
+
+void LineEditorView::SetLines(toc::Lines lines) {
+    buffer_.SetLines(std::move(lines));
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+}
+
+void LineEditorView::Undo() {
+    buffer_.Undo();
+}
+
+void LineEditorView::Redo() {
+    buffer_.Redo();
+}
+
+QString LineEditorView::ShownText() const {
+    QString text;
+    for (int i = 0; i < buffer_.LineCount(); ++i) {
+        if (i > 0)
+            text += u'\n';
+        text += ui::ToEditorText(buffer_.Line(i));
+    }
+    return text;
+}
+
+QString LineEditorView::SelectedText() const {
+    return ui::ToEditorText(buffer_.SelectedText());
+}
+
+bool LineEditorView::canPaste() const {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    return data && data->hasText();
+}
+
+std::string LineEditorView::Storable(const QString& text) {
+    // Line ends of other systems are line ends here, not carriage-return glyphs.
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    ui::DocumentText stored = ui::FromEditorText(lines);
+    if (stored.replaced != 0)
+        emit replacementsMade(stored.replaced);
+    return std::move(stored.text);
+}
+
+void LineEditorView::InsertText(const QString& text) {
+    const std::string stored = Storable(text);
+    if (stored.empty() && !buffer_.HasSelection())
+        return;
+    goalColumn_ = -1;
+    buffer_.ReplaceSelection(stored);
+}
+
+void LineEditorView::MoveCaret(TextPosition at, bool keepAnchor) {
+    buffer_.SetCaret(at, keepAnchor);
+    CaretMoved();
+}
+
+void LineEditorView::ScrollToLine(int line) {
+    verticalScrollBar()->setValue(line);
+}
+
+int LineEditorView::TopLine() const {
+    return verticalScrollBar()->value();
+}
+
+void LineEditorView::cut() {
+    if (!buffer_.HasSelection())
+        return;
+    copy();
+    buffer_.ReplaceSelection({});
+}
+
+void LineEditorView::copy() {
+    if (buffer_.HasSelection())
+        QGuiApplication::clipboard()->setText(SelectedText());
+}
+
+void LineEditorView::paste() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data && data->hasText())
+        InsertText(data->text());
+}
+
+void LineEditorView::selectAll() {
+    buffer_.SelectAll();
+    CaretMoved();
+}
+
+// ---- Changes and the caret -------------------------------------------------------------
+
+void LineEditorView::TextChangedInBuffer() {
+    std::size_t widest = 0;
+    for (const std::string& line : buffer_.ShownLines()) widest = std::max(widest, line.size());
+    // A tab may reach up to a tab stop further than its one byte.
+    widestLine_ = static_cast<int>(widest) + kTabStop;
+    UpdateScrollBars();
+    emit textChanged();
+    CaretMoved();
+}
+
+void LineEditorView::CaretMoved() {
+    EnsureCaretVisible();
+    RestartBlink();
+    viewport()->update();
+    emit cursorPositionChanged();
+}
+
+int LineEditorView::VisibleLines() const {
+    return std::max(1, viewport()->height() / lineHeight_);
+}
+
+void LineEditorView::UpdateScrollBars() {
+    const int visible = VisibleLines();
+    QScrollBar* vertical = verticalScrollBar();
+    vertical->setRange(0, std::max(0, buffer_.LineCount() - visible));
+    vertical->setPageStep(visible);
+    vertical->setSingleStep(1);
+    const int width = viewport()->width();
+    QScrollBar* horizontal = horizontalScrollBar();
+    horizontal->setRange(0, std::max(0, (widestLine_ + 1) * charWidth_ - width));
+    horizontal->setPageStep(width);
+    horizontal->setSingleStep(charWidth_);
+}
+
+void LineEditorView::EnsureCaretVisible() {
+    const TextPosition caret = buffer_.Caret();
+    const int top = TopLine();
+    const int visible = VisibleLines();
+    if (caret.line < top)
+        verticalScrollBar()->setValue(caret.line);
+    else if (caret.line >= top + visible)
+        verticalScrollBar()->setValue(caret.line - visible + 1);
+    const int x = ShownColumn(buffer_.Line(caret.line), caret.column) * charWidth_;
+    QScrollBar* horizontal = horizontalScrollBar();
+    const int width = viewport()->width();
+    if (x < horizontal->value())
+        horizontal->setValue(x);
+    else if (x + charWidth_ > horizontal->value() + width)
+        horizontal->setValue(x + charWidth_ - width);
+}
+
+QRect LineEditorView::CaretRect() const {
+    const TextPosition caret = buffer_.Caret();
+    const int x = ShownColumn(buffer_.Line(caret.line), caret.column) * charWidth_ -
+                  horizontalScrollBar()->value();
+    return {x, (caret.line - TopLine()) * lineHeight_, 1, lineHeight_};
+}
+
+TextPosition LineEditorView::PositionAt(QPoint point) const {
+    const int row = point.y() < 0 ? -1 : point.y() / lineHeight_;
+    const int line = std::clamp(TopLine() + row, 0, buffer_.LineCount() - 1);
+    const int x = point.x() + horizontalScrollBar()->value();
+    const int shown = std::max(0, (x + charWidth_ / 2) / charWidth_);
+    return {line, ColumnAtShown(buffer_.Line(line), shown)};
+}
+
+void LineEditorView::RestartBlink() {
+    caretShown_ = true;
+    const int flash = QApplication::cursorFlashTime();
+    if (flash > 0 && hasFocus())
+        blink_.start(flash / 2, this);
+    else
+        blink_.stop();
+}
+
+void LineEditorView::timerEvent(QTimerEvent* e) {
+    if (e->timerId() != blink_.timerId())
+        return QAbstractScrollArea::timerEvent(e);
+    caretShown_ = !caretShown_;
+    viewport()->update(CaretRect());
+}
+
+// ---- Painting ----------------------------------------------------------------------------
+
+void LineEditorView::paintEvent(QPaintEvent* e) {
+    QPainter painter(viewport());
+    const QPalette& colors = palette();
+    painter.fillRect(e->rect(), colors.base());
+    painter.setFont(font());
+    const int top = TopLine();
+    const int dx = horizontalScrollBar()->value();
+    // Only the columns on screen are drawn: a column's place is its number times the width.
+    const int firstColumn = dx / charWidth_;
+    const int columns = viewport()->width() / charWidth_ + 2;
+    const int xFirst = firstColumn * charWidth_ - dx;
+    const TextRange selection = buffer_.Selection();
+    const int first = top + e->rect().top() / lineHeight_;
+    const int last = std::min(buffer_.LineCount() - 1, top + e->rect().bottom() / lineHeight_);
+    for (int i = first; i <= last; ++i) {
+        const std::string& line = buffer_.Line(i);
+        const int y = (i - top) * lineHeight_;
+        const QString text = ShownLine(line).mid(firstColumn, columns);
+        painter.setPen(colors.text().color());
+        painter.drawText(xFirst, y + ascent_, text);
+        if (!buffer_.HasSelection() || i < selection.start.line || i > selection.end.line)
+            continue;
+        // The selection takes the line break too, one column after the line's end.
+        const int from = i == selection.start.line ? ShownColumn(line, selection.start.column) : 0;
+        const int to = i == selection.end.line ? ShownColumn(line, selection.end.column)
+                                               : ShownColumn(line, static_cast<int>(line.size())) + 1;
+        if (to <= from)
+            continue;
+        const QRect band(from * charWidth_ - dx, y, (to - from) * charWidth_, lineHeight_);
+        painter.fillRect(band, colors.highlight());
+        painter.save();
+        painter.setClipRect(band);
+        painter.setPen(colors.highlightedText().color());
+        painter.drawText(xFirst, y + ascent_, text);
+        painter.restore();
+    }
+    if (hasFocus() && caretShown_)
+        painter.fillRect(CaretRect(), colors.text());
+}
+
+void LineEditorView::resizeEvent(QResizeEvent* e) {
+    QAbstractScrollArea::resizeEvent(e);
+    UpdateScrollBars();
+}
+
+void LineEditorView::Print(QPrinter* printer) const {
+    QPainter painter(printer);
+    painter.setFont(font());
+    const QFontMetrics metrics(font(), printer);
+    const int height = printer->pageLayout().paintRectPixels(printer->resolution()).height();
+    int y = 0;
+    for (int i = 0; i < buffer_.LineCount(); ++i) {
+        if (y + metrics.height() > height) {
+            printer->newPage();
+            y = 0;
+        }
+        painter.drawText(0, y + metrics.ascent(), ShownLine(buffer_.Line(i)));
+        y += metrics.height();
+    }
+}
+
+// ---- Keys, mouse, input methods ----------------------------------------------------------
+
+bool LineEditorView::event(QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+        e->accept();  // the key comes to keyPressEvent, which drops it
+        return true;
+    }
+    if (e->type() == QEvent::FontChange) {
+        const QFontMetrics metrics(font());
+        charWidth_ = std::max(1, metrics.horizontalAdvance(QLatin1Char('M')));
+        lineHeight_ = std::max(1, metrics.height());
+        ascent_ = metrics.ascent();
+        UpdateScrollBars();
+    }
+    // Tab is a character of the text, not a move to the next widget.
+    if (e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ControlModifier)) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(e);
+}
+
+bool LineEditorView::MoveByKey(QKeyEvent* e) {
+    for (const KeyMove& m : kKeyMoves) {
+        const bool select = e->matches(m.select);
+        if (!select && !e->matches(m.move))
+            continue;
+        TextPosition to;
+        if (m.along) {
+            goalColumn_ = -1;
+            // An arrow without Shift ends a selection at its side.
+            const TextRange selection = buffer_.Selection();
+            if (!select && buffer_.HasSelection() && *m.along == CaretMove::Left)
+                to = selection.start;
+            else if (!select && buffer_.HasSelection() && *m.along == CaretMove::Right)
+                to = selection.end;
+            else
+                to = buffer_.Moved(buffer_.Caret(), *m.along);
+        } else {
+            const TextPosition caret = buffer_.Caret();
+            if (goalColumn_ < 0)
+                goalColumn_ = ShownColumn(buffer_.Line(caret.line), caret.column);
+            const int lines = std::abs(m.lines) == 2 ? VisibleLines() * (m.lines / 2) : m.lines;
+            const int line = std::clamp(caret.line + lines, 0, buffer_.LineCount() - 1);
+            to = {line, ColumnAtShown(buffer_.Line(line), goalColumn_)};
+            if (std::abs(m.lines) == 2)
+                verticalScrollBar()->setValue(TopLine() + lines);
+        }
+        MoveCaret(to, select);
+        return true;
+    }
+    return false;
+}
+
+bool LineEditorView::EditByKey(QKeyEvent* e) {
+    const TextPosition caret = buffer_.Caret();
+    const auto erase = [&](CaretMove move) {
+        goalColumn_ = -1;
+        if (buffer_.HasSelection())
+            buffer_.ReplaceSelection({});
+        else
+            buffer_.Replace({caret, buffer_.Moved(caret, move)}, {});
+    };
+    if (e->matches(QKeySequence::Undo))
+        Undo();
+    else if (e->matches(QKeySequence::Redo))
+        Redo();
+    else if (e->matches(QKeySequence::Cut))
+        cut();
+    else if (e->matches(QKeySequence::Copy))
+        copy();
+    else if (e->matches(QKeySequence::Paste))
+        paste();
+    else if (e->matches(QKeySequence::SelectAll))
+        selectAll();
+    else if (e->matches(QKeySequence::DeleteEndOfWord))
+        erase(CaretMove::WordRight);
+    else if (e->matches(QKeySequence::DeleteStartOfWord))
+        erase(CaretMove::WordLeft);
+    else if (e->key() == Qt::Key_Delete && !(e->modifiers() & ~Qt::KeypadModifier))
+        erase(CaretMove::Right);
+    else if (e->key() == Qt::Key_Backspace && !(e->modifiers() & ~Qt::ShiftModifier))
+        erase(CaretMove::Left);
+    // Shift+Enter too is an ordinary line break: the documents know no other.
+    else if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+             !(e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        InsertText(QStringLiteral("\n"));
+    else
+        return false;
+    return true;
+}
+
+void LineEditorView::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1)
+        return;
+    if (MoveByKey(e) || EditByKey(e)) {
+        e->accept();
+        return;
+    }
+    const QString text = e->text();
+    if (!text.isEmpty() && (text.at(0).isPrint() || text.at(0) == u'\t') &&
+        !(e->modifiers() & Qt::ControlModifier)) {
+        InsertText(text);
+        e->accept();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(e);
+}
+
+void LineEditorView::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton)
+        return QAbstractScrollArea::mousePressEvent(e);
+    goalColumn_ = -1;
+    MoveCaret(PositionAt(e->position().toPoint()), e->modifiers() & Qt::ShiftModifier);
+}
+
+void LineEditorView::mouseMoveEvent(QMouseEvent* e) {
+    if (e->buttons() & Qt::LeftButton)
+        MoveCaret(PositionAt(e->position().toPoint()), true);
+}
+
+void LineEditorView::mouseReleaseEvent(QMouseEvent* e) {
+    e->accept();  // the press placed the caret
+}
+
+void LineEditorView::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton)
+        return QAbstractScrollArea::mouseDoubleClickEvent(e);
+    const TextPosition at = PositionAt(e->position().toPoint());
+    const std::string& line = buffer_.Line(at.line);
+    int start = at.column;
+    int end = at.column;
+    while (start > 0 && IsWordChar(line[static_cast<std::size_t>(start - 1)])) --start;
+    while (end < static_cast<int>(line.size()) && IsWordChar(line[static_cast<std::size_t>(end)]))
+        ++end;
+    buffer_.Select({{at.line, start}, {at.line, end}});
+    CaretMoved();
+}
+
+void LineEditorView::inputMethodEvent(QInputMethodEvent* e) {
+    if (e->replacementLength() > 0 && !buffer_.HasSelection()) {
+        const TextPosition caret = buffer_.Caret();
+        const int from = caret.column + e->replacementStart();
+        buffer_.Select({{caret.line, from}, {caret.line, from + e->replacementLength()}});
+    }
+    if (!e->commitString().isEmpty() || buffer_.HasSelection())
+        InsertText(e->commitString());
+    e->accept();
+}
+
+QVariant LineEditorView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    const TextPosition caret = buffer_.Caret();
+    const TextPosition anchor = buffer_.Anchor();
+    switch (query) {
+        case Qt::ImEnabled:
+            return true;
+        case Qt::ImCursorRectangle:
+            return CaretRect().translated(viewport()->pos());
+        case Qt::ImFont:
+            return font();
+        case Qt::ImCursorPosition:
+            return caret.column;
+        case Qt::ImAnchorPosition:
+            return anchor.line == caret.line ? anchor.column : caret.column;
+        case Qt::ImSurroundingText:
+            return ui::ToEditorText(buffer_.Line(caret.line));
+        case Qt::ImCurrentSelection:
+            return SelectedText();
+        case Qt::ImHints:
+            return static_cast<int>(Qt::ImhMultiLine);
+        default:
+            return QAbstractScrollArea::inputMethodQuery(query);
+    }
+}
+
+void LineEditorView::contextMenuEvent(QContextMenuEvent* e) {
+    QMenu menu(this);
+    const bool selected = buffer_.HasSelection();
+    menu.addAction(QStringLiteral("&Отменить"), this, &LineEditorView::Undo)->setEnabled(CanUndo());
+    menu.addAction(QStringLiteral("&Повторить"), this, &LineEditorView::Redo)->setEnabled(CanRedo());
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("&Вырезать"), this, &LineEditorView::cut)->setEnabled(selected);
+    menu.addAction(QStringLiteral("&Копировать"), this, &LineEditorView::copy)->setEnabled(selected);
+    menu.addAction(QStringLiteral("Вст&авить"), this, &LineEditorView::paste)->setEnabled(canPaste());
+    menu.addAction(QStringLiteral("&Удалить"), this, [this] { buffer_.ReplaceSelection({}); })
+        ->setEnabled(selected);
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Выделить &всё"), this, &LineEditorView::selectAll);
+    menu.exec(e->globalPos());
+}
+
+void LineEditorView::focusInEvent(QFocusEvent* e) {
+    QAbstractScrollArea::focusInEvent(e);
+    RestartBlink();
+    viewport()->update();
+}
+
+void LineEditorView::focusOutEvent(QFocusEvent* e) {
+    QAbstractScrollArea::focusOutEvent(e);
+    blink_.stop();
+    viewport()->update();
+}
+
+}  // namespace tocvert

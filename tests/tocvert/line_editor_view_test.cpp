@@ -1,0 +1,144 @@
+// The editor's view over its lines: keys, mouse, clipboard and input methods change the
+// lines; what code page 866 cannot hold is replaced as it comes in.
+#include <QtTest>
+
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QSignalSpy>
+
+#include "store/code_page.h"
+#include "tocvert/line_editor_view.h"
+
+using namespace tocvert;
+using toc::TextPosition;
+
+namespace {
+
+toc::Lines Cp1251(std::initializer_list<const char*> utf8) {
+    toc::Lines lines;
+    for (const char* line : utf8) lines.push_back(toc::Utf8ToCp1251(line));
+    return lines;
+}
+
+// Where the middle of a character cell is on the viewport.
+QPoint CellPoint(const LineEditorView& view, int row, int column) {
+    const QFontMetrics metrics(view.font());
+    const int width = metrics.horizontalAdvance(QLatin1Char('M'));
+    return {column * width + 1, row * metrics.height() + metrics.height() / 2};
+}
+
+// Keys that type text of any alphabet, one key a character.
+void Type(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+
+}  // namespace
+
+class LineEditorViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        view_ = std::make_unique<LineEditorView>(nullptr);
+        view_->resize(600, 400);
+        view_->show();
+        view_->setFocus();
+        QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
+    }
+    void cleanup() { view_.reset(); }
+
+    void TypingAndEditingKeysAreOneUndoStepEach() {
+        LineEditorView& v = *view_;
+        v.SetLines(Cp1251({"строка", "вторая"}));
+        QSignalSpy changed(&v, &LineEditorView::textChanged);
+        QTest::keyClick(&v, Qt::Key_End);
+        QTest::keyClicks(&v, "ab");
+        QTest::keyClick(&v, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClick(&v, Qt::Key_Tab);
+        QTest::keyClick(&v, Qt::Key_Backspace);
+        QTest::keyClick(&v, Qt::Key_Down);
+        QTest::keyClick(&v, Qt::Key_Delete);
+        QCOMPARE(v.Lines(), Cp1251({"строкаab", "", "торая"}));
+        QCOMPARE(v.UndoSteps(), std::size_t{6});
+        QCOMPARE(changed.count(), 6);
+        QTest::keyClick(&v, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(v.Lines(), Cp1251({"строкаab", "", "вторая"}));
+        QTest::keyClick(&v, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(v.Lines(), Cp1251({"строкаab", "", "торая"}));
+    }
+
+    void CharactersOutsideTheCodePageAreReplaced() {
+        LineEditorView& v = *view_;
+        v.SetLines({});
+        QSignalSpy replaced(&v, &LineEditorView::replacementsMade);
+        Type(&v, QStringLiteral("„Да“—…"));
+        QCOMPARE(v.Lines(), Cp1251({"\"Да\"-..."}));
+        QCOMPARE(replaced.count(), 4);
+        QGuiApplication::clipboard()->setText(QStringLiteral("«а»\r\nб\rв"));
+        v.paste();
+        QCOMPARE(v.Lines(), Cp1251({"\"Да\"-...\"а\"", "б", "в"}));
+        QCOMPARE(replaced.last().at(0).toInt(), 2);
+    }
+
+    void CaretAndSelectionByKeysKeepTheColumnAcrossShortLines() {
+        LineEditorView& v = *view_;
+        v.SetLines(Cp1251({"длинная строка", "ко", "ещё одна строка"}));
+        QTest::keyClick(&v, Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(v.Buffer().Caret(), (TextPosition{0, 8}));
+        QTest::keyClick(&v, Qt::Key_Down);
+        QCOMPARE(v.Buffer().Caret(), (TextPosition{1, 2}));
+        QTest::keyClick(&v, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(v.Buffer().Caret(), (TextPosition{2, 8}));
+        QCOMPARE(v.SelectedText(), QStringLiteral("\nещё одна"));
+        QTest::keyClick(&v, Qt::Key_Left);
+        QCOMPARE(v.Buffer().Caret(), (TextPosition{1, 2}));
+        QVERIFY(!v.Buffer().HasSelection());
+        QTest::keyClick(&v, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(&v, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\nещё одна строка"));
+        QTest::keyClick(&v, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(v.Lines(), Cp1251({"длинная строка", "ко"}));
+        QTest::keyClick(&v, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(v.SelectedText(), QStringLiteral("длинная строка\nко"));
+    }
+
+    void MouseCellsAreLineAndColumnTimesTheCellSize() {
+        LineEditorView& v = *view_;
+        toc::Lines lines;
+        for (int i = 0; i < 250000; ++i) lines.push_back("line " + std::to_string(i));
+        v.SetLines(std::move(lines));
+        v.ScrollToLine(125000);
+        QCOMPARE(v.TopLine(), 125000);
+        QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, CellPoint(v, 2, 5));
+        QCOMPARE(v.Buffer().Caret(), (TextPosition{125002, 5}));
+        QTest::mouseClick(v.viewport(), Qt::LeftButton, Qt::ShiftModifier, CellPoint(v, 3, 2));
+        QCOMPARE(v.SelectedText(), QStringLiteral("125002\nli"));
+        QTest::mouseDClick(v.viewport(), Qt::LeftButton, {}, CellPoint(v, 0, 1));
+        QCOMPARE(v.SelectedText(), QStringLiteral("line"));
+        // The caret pane's line stays on screen as the caret moves past the bottom.
+        QTest::keyClick(&v, Qt::Key_PageDown);
+        QVERIFY(v.Buffer().Caret().line >= v.TopLine());
+    }
+
+    void InputMethodsCommitText() {
+        LineEditorView& v = *view_;
+        v.SetLines(Cp1251({"ab"}));
+        v.MoveCaret({0, 1});
+        QInputMethodEvent preedit(QStringLiteral("п"), {});
+        QApplication::sendEvent(&v, &preedit);
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("привет"));
+        QApplication::sendEvent(&v, &commit);
+        QCOMPARE(v.Lines(), Cp1251({"aприветb"}));
+        QCOMPARE(v.inputMethodQuery(Qt::ImCursorPosition).toInt(), 7);
+        QCOMPARE(v.inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("aприветb"));
+    }
+
+private:
+    std::unique_ptr<LineEditorView> view_;
+};
+
+QTEST_MAIN(LineEditorViewTest)
+#include "line_editor_view_test.moc"
