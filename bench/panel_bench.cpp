@@ -2,7 +2,6 @@
 // replacements applied in a real editor as one undo step) and the rebuild of the list plus
 // the panel fill for 10,000 blocks. Runs without a display. One line per measure, "N ms".
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -10,10 +9,9 @@
 #include "engine/upper_case_words_dict.h"
 #include "store/code_page.h"
 #include "store/marker_line.h"
-#include "tocpanel/editor_commands.h"
+#include "tocpanel/line_buffer.h"
 #include "tocpanel/multi_list_box.h"
 #include "tocpanel/toc_commands.h"
-#include "uicommon/editor_text.h"
 
 namespace {
 
@@ -45,32 +43,22 @@ toc::Lines MakeDocument(int blocks) {
     return lines;
 }
 
-QString EditorText(const toc::Lines& lines) {
-    QString text;
-    for (const std::string& line : lines) text += ui::ToEditorText(line) + '\n';
-    return text;
-}
-
 void LevelShift(int blocks) {
     const toc::Lines lines = MakeDocument(blocks);
-    QPlainTextEdit editor;
-    editor.resize(900, 700);
-    editor.setPlainText(EditorText(lines));
-    editor.document()->clearUndoRedoStacks();
-    editor.show();
-    QApplication::processEvents();
+    toc::LineBuffer editor;
+    editor.SetLines(lines);
 
     const toc::CContentFilter filter;
     const toc::CUpperCaseWordsDict words;
     auto start = Clock::now();
-    const toc::Lines current = toc::EditorLines(*editor.document());
+    const toc::Lines current = editor.DocumentLines();
     const toc::TocList shown = toc::RebuildTocList(current, filter);
     const toc::TocCommandResult result =
         toc::ShiftLevels({current, shown, {0}, filter}, true, words);
     const long long logic = MillisecondsSince(start);
 
     start = Clock::now();
-    toc::ApplyLineReplacements(editor, result.replacements);
+    editor.Apply(result.replacements);
     QApplication::processEvents();
     const long long apply = MillisecondsSince(start);
 
@@ -80,7 +68,7 @@ void LevelShift(int blocks) {
                 blocks, apply);
     std::printf("level shift of %d blocks, total: %lld ms\n", blocks, logic + apply);
     start = Clock::now();
-    editor.undo();
+    editor.Undo();
     QApplication::processEvents();
     std::printf("undo of the level shift of %d blocks: %lld ms\n", blocks,
                 MillisecondsSince(start));

@@ -73,11 +73,15 @@ void LineBuffer::SetCaret(TextPosition at, bool keepAnchor) {
     caret_ = Clamped(at);
     if (!keepAnchor)
         anchor_ = caret_;
+    if (caretMoved)
+        caretMoved();
 }
 
 void LineBuffer::Select(TextRange range) {
     anchor_ = Clamped(range.start);
     caret_ = Clamped(range.end);
+    if (caretMoved)
+        caretMoved();
 }
 
 void LineBuffer::SelectAll() {

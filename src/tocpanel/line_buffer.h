@@ -95,8 +95,10 @@ public:
     // Every match replaced, as one undo step; returns how many.
     int ReplaceAll(std::string_view pattern, std::string_view replacement, bool caseSensitive);
 
-    // Called after every change of the text (not after caret moves).
+    // Called after every change of the text, and after every move of the caret or the
+    // selection by SetCaret or Select.
     std::function<void()> changed;
+    std::function<void()> caretMoved;
 
 private:
     struct Step {

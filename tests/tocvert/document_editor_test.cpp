@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 
 #include "store/code_page.h"
-#include "tocvert/line_editor_view.h"
+#include "tocvert/document_editor.h"
 
 using namespace tocvert;
 using toc::TextPosition;
@@ -21,7 +21,7 @@ toc::Lines Cp1251(std::initializer_list<const char*> utf8) {
 }
 
 // Where the middle of a character cell is on the viewport.
-QPoint CellPoint(const LineEditorView& view, int row, int column) {
+QPoint CellPoint(const DocumentEditor& view, int row, int column) {
     const QFontMetrics metrics(view.font());
     const int width = metrics.horizontalAdvance(QLatin1Char('M'));
     return {column * width + 1, row * metrics.height() + metrics.height() / 2};
@@ -37,11 +37,11 @@ void Type(QWidget* widget, const QString& text) {
 
 }  // namespace
 
-class LineEditorViewTest : public QObject {
+class DocumentEditorTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        view_ = std::make_unique<LineEditorView>(nullptr);
+        view_ = std::make_unique<DocumentEditor>(nullptr);
         view_->resize(600, 400);
         view_->show();
         view_->setFocus();
@@ -50,9 +50,9 @@ private slots:
     void cleanup() { view_.reset(); }
 
     void TypingAndEditingKeysAreOneUndoStepEach() {
-        LineEditorView& v = *view_;
+        DocumentEditor& v = *view_;
         v.SetLines(Cp1251({"строка", "вторая"}));
-        QSignalSpy changed(&v, &LineEditorView::textChanged);
+        QSignalSpy changed(&v, &DocumentEditor::textChanged);
         QTest::keyClick(&v, Qt::Key_End);
         QTest::keyClicks(&v, "ab");
         QTest::keyClick(&v, Qt::Key_Return, Qt::ShiftModifier);
@@ -70,9 +70,9 @@ private slots:
     }
 
     void CharactersOutsideTheCodePageAreReplaced() {
-        LineEditorView& v = *view_;
+        DocumentEditor& v = *view_;
         v.SetLines({});
-        QSignalSpy replaced(&v, &LineEditorView::replacementsMade);
+        QSignalSpy replaced(&v, &DocumentEditor::replacementsMade);
         Type(&v, QStringLiteral("„Да“—…"));
         QCOMPARE(v.Lines(), Cp1251({"\"Да\"-..."}));
         QCOMPARE(replaced.count(), 4);
@@ -83,7 +83,7 @@ private slots:
     }
 
     void CaretAndSelectionByKeysKeepTheColumnAcrossShortLines() {
-        LineEditorView& v = *view_;
+        DocumentEditor& v = *view_;
         v.SetLines(Cp1251({"длинная строка", "ко", "ещё одна строка"}));
         QTest::keyClick(&v, Qt::Key_Right, Qt::ControlModifier);
         QCOMPARE(v.Buffer().Caret(), (TextPosition{0, 8}));
@@ -105,7 +105,7 @@ private slots:
     }
 
     void MouseCellsAreLineAndColumnTimesTheCellSize() {
-        LineEditorView& v = *view_;
+        DocumentEditor& v = *view_;
         toc::Lines lines;
         for (int i = 0; i < 250000; ++i) lines.push_back("line " + std::to_string(i));
         v.SetLines(std::move(lines));
@@ -123,7 +123,7 @@ private slots:
     }
 
     void InputMethodsCommitText() {
-        LineEditorView& v = *view_;
+        DocumentEditor& v = *view_;
         v.SetLines(Cp1251({"ab"}));
         v.MoveCaret({0, 1});
         QInputMethodEvent preedit(QStringLiteral("п"), {});
@@ -137,8 +137,8 @@ private slots:
     }
 
 private:
-    std::unique_ptr<LineEditorView> view_;
+    std::unique_ptr<DocumentEditor> view_;
 };
 
-QTEST_MAIN(LineEditorViewTest)
-#include "line_editor_view_test.moc"
+QTEST_MAIN(DocumentEditorTest)
+#include "document_editor_test.moc"
