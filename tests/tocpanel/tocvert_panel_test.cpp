@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -115,6 +115,19 @@ private slots:
         commands.Refresh();
         QVERIFY(commands.Trigger(kLowerCase));
         QCOMPARE(editor.ShownText().split(u'\n').last(), last.toLower());
+    }
+
+    // A jump from the panel shows the block's first line at the editor's top; the caret stays.
+    void jumpShowsTheBlockAtTheTopOfTheEditor() {
+        DocumentEditor& editor = *frame->View()->Editor();
+        const toc::TocList& list = frame->View()->tocList;
+        const toc::TextPosition caret = editor.Buffer().Caret();
+        for (int index : {int(list.size()) / 2, 0}) {
+            emit frame->TocBar()->jumpRequested(index);
+            QCOMPARE(editor.TopLine(),
+                     std::min(list[index].firstLine, editor.verticalScrollBar()->maximum()));
+        }
+        QCOMPARE(editor.Buffer().Caret(), caret);
     }
 
     // The panel still lists a block the operator deleted in the editor: a mark on the next
