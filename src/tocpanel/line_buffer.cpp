@@ -69,6 +69,27 @@ TextPosition LineBuffer::Clamped(TextPosition at) const {
     return at;
 }
 
+int LineBuffer::OffsetOf(TextPosition at) const {
+    at = Clamped(at);
+    int offset = at.column;
+    for (int i = 0; i < at.line; ++i) offset += static_cast<int>(Line(i).size()) + 1;
+    return offset;
+}
+
+TextPosition LineBuffer::PositionOf(int offset) const {
+    int line = 0;
+    offset = std::max(offset, 0);
+    while (line + 1 < LineCount() && offset > static_cast<int>(Line(line).size())) {
+        offset -= static_cast<int>(Line(line).size()) + 1;
+        ++line;
+    }
+    return Clamped({line, offset});
+}
+
+int LineBuffer::CharacterCount() const {
+    return OffsetOf(Moved({}, CaretMove::TextEnd));
+}
+
 void LineBuffer::SetCaret(TextPosition at, bool keepAnchor) {
     caret_ = Clamped(at);
     if (!keepAnchor)

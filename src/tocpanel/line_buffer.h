@@ -73,6 +73,10 @@ public:
     // The position the move leads to from at (clamped to the text).
     TextPosition Moved(TextPosition at, CaretMove move) const;
     TextPosition Clamped(TextPosition at) const;
+    // Places as offsets into the text with its lines joined by line feeds, and back.
+    int OffsetOf(TextPosition at) const;
+    TextPosition PositionOf(int offset) const;
+    int CharacterCount() const;
 
     // Changes, each one undo step. Replace puts text (line breaks as '\n') in place of the
     // range and the caret after it; ReplaceSelection the same for the selection.

@@ -1,5 +1,6 @@
 #include "tocvert/document_editor.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "tocvert/document_editor_accessible.h"
 #include "uicommon/editor_text.h"
 
 namespace tocvert {
@@ -24,6 +26,7 @@ using toc::TextPosition;
 using toc::TextRange;
 
 constexpr int kTabStop = 8;
+constexpr int kLeftMargin = 4;  // the text does not touch the frame
 
 QFont EditorFont() {
     QFont font(QStringLiteral("Courier New"), 10);
@@ -120,6 +123,11 @@ DocumentEditor::DocumentEditor(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setBackgroundRole(QPalette::Base);
     buffer_.changed = [this] { TextChangedInBuffer(); };
     buffer_.caretMoved = [this] { CaretMoved(); };
+    static const bool accessible = [] {
+        QAccessible::installFactory(DocumentEditorAccessible::Factory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     const QFontMetrics metrics(font());
     charWidth_ = std::max(1, metrics.horizontalAdvance(QLatin1Char('M')));
     lineHeight_ = std::max(1, metrics.height());
@@ -225,6 +233,10 @@ void DocumentEditor::TextChangedInBuffer() {
     widestLine_ = static_cast<int>(widest) + kTabStop;
     UpdateScrollBars();
     emit textChanged();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::TextUpdated);
+        QAccessible::updateAccessibility(&event);
+    }
     CaretMoved();
 }
 
@@ -233,6 +245,11 @@ void DocumentEditor::CaretMoved() {
     RestartBlink();
     viewport()->update();
     emit cursorPositionChanged();
+    // Offsets cost a pass over the lines: only when something listens.
+    if (QAccessible::isActive()) {
+        QAccessibleTextCursorEvent event(this, buffer_.OffsetOf(buffer_.Caret()));
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 int DocumentEditor::VisibleLines() const {
@@ -247,7 +264,7 @@ void DocumentEditor::UpdateScrollBars() {
     vertical->setSingleStep(1);
     const int width = viewport()->width();
     QScrollBar* horizontal = horizontalScrollBar();
-    horizontal->setRange(0, std::max(0, (widestLine_ + 1) * charWidth_ - width));
+    horizontal->setRange(0, std::max(0, kLeftMargin + (widestLine_ + 1) * charWidth_ - width));
     horizontal->setPageStep(width);
     horizontal->setSingleStep(charWidth_);
 }
@@ -265,21 +282,27 @@ void DocumentEditor::EnsureCaretVisible() {
     const int width = viewport()->width();
     if (x < horizontal->value())
         horizontal->setValue(x);
-    else if (x + charWidth_ > horizontal->value() + width)
-        horizontal->setValue(x + charWidth_ - width);
+    else if (kLeftMargin + x + charWidth_ > horizontal->value() + width)
+        horizontal->setValue(kLeftMargin + x + charWidth_ - width);
+}
+
+QRect DocumentEditor::CellRect(TextPosition at) const {
+    at = buffer_.Clamped(at);
+    const int x = kLeftMargin + ShownColumn(buffer_.Line(at.line), at.column) * charWidth_ -
+                  horizontalScrollBar()->value();
+    return {x, (at.line - TopLine()) * lineHeight_, charWidth_, lineHeight_};
 }
 
 QRect DocumentEditor::CaretRect() const {
-    const TextPosition caret = buffer_.Caret();
-    const int x = ShownColumn(buffer_.Line(caret.line), caret.column) * charWidth_ -
-                  horizontalScrollBar()->value();
-    return {x, (caret.line - TopLine()) * lineHeight_, 1, lineHeight_};
+    QRect caret = CellRect(buffer_.Caret());
+    caret.setWidth(1);
+    return caret;
 }
 
 TextPosition DocumentEditor::PositionAt(QPoint point) const {
     const int row = point.y() < 0 ? -1 : point.y() / lineHeight_;
     const int line = std::clamp(TopLine() + row, 0, buffer_.LineCount() - 1);
-    const int x = point.x() + horizontalScrollBar()->value();
+    const int x = point.x() - kLeftMargin + horizontalScrollBar()->value();
     const int shown = std::max(0, (x + charWidth_ / 2) / charWidth_);
     return {line, ColumnAtShown(buffer_.Line(line), shown)};
 }
@@ -312,7 +335,7 @@ void DocumentEditor::paintEvent(QPaintEvent* e) {
     // Only the columns on screen are drawn: a column's place is its number times the width.
     const int firstColumn = dx / charWidth_;
     const int columns = viewport()->width() / charWidth_ + 2;
-    const int xFirst = firstColumn * charWidth_ - dx;
+    const int xFirst = kLeftMargin + firstColumn * charWidth_ - dx;
     const TextRange selection = buffer_.Selection();
     const int first = top + e->rect().top() / lineHeight_;
     const int last = std::min(buffer_.LineCount() - 1, top + e->rect().bottom() / lineHeight_);
@@ -330,7 +353,8 @@ void DocumentEditor::paintEvent(QPaintEvent* e) {
                                                : ShownColumn(line, static_cast<int>(line.size())) + 1;
         if (to <= from)
             continue;
-        const QRect band(from * charWidth_ - dx, y, (to - from) * charWidth_, lineHeight_);
+        const QRect band(kLeftMargin + from * charWidth_ - dx, y, (to - from) * charWidth_,
+                         lineHeight_);
         painter.fillRect(band, colors.highlight());
         painter.save();
         painter.setClipRect(band);

@@ -45,6 +45,9 @@ public:
     // The line shown at the top.
     void ScrollToLine(int line);
     int TopLine() const;
+    // The cell of a place on the viewport, and the place nearest to a viewport point.
+    QRect CellRect(toc::TextPosition at) const;
+    toc::TextPosition PositionAt(QPoint point) const;
     // Every line on the printer's pages, in the editor's font.
     void Print(QPrinter* printer) const;
 
@@ -88,7 +91,6 @@ private:
     void RestartBlink();
     int VisibleLines() const;
     QRect CaretRect() const;
-    toc::TextPosition PositionAt(QPoint point) const;
 
     toc::LineBuffer buffer_;
     int charWidth_ = 8;

@@ -236,7 +236,9 @@ CTocvertView::OpenOutcome CTocvertView::Open(const std::string& path) {
         EndBusy();
         return OpenOutcome::Refused;
     }
-    toc::Lines lines = document.body;
+    // The text lives once, as the editor's lines; the save puts them back for its writing.
+    toc::Lines lines = std::move(document.body);
+    document.body.clear();
     const bool converted = doc_.RunTocConversion(lines);
     SetEditorLines(std::move(lines));
     // A document is worth saving untouched only when the engine converted it: one it refused,
@@ -281,6 +283,7 @@ bool CTocvertView::SaveDocument() {
                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
     const bool written = document.Save(save);
+    toc::Lines().swap(document.body);
     if (!written) {
         // The edits are not in the file: they stay modified, and whatever was to follow
         // the save does not happen.

@@ -2,6 +2,7 @@
 // lines; what code page 866 cannot hold is replaced as it comes in.
 #include <QtTest>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QSignalSpy>
@@ -134,6 +135,28 @@ private slots:
         QCOMPARE(v.Lines(), Cp1251({"aприветb"}));
         QCOMPARE(v.inputMethodQuery(Qt::ImCursorPosition).toInt(), 7);
         QCOMPARE(v.inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("aприветb"));
+    }
+
+    // Assistive technology reads the text and follows and moves the caret.
+    void AccessibleTextAndCaret() {
+        DocumentEditor& v = *view_;
+        v.SetLines(Cp1251({"первая", "вторая"}));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&v);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::EditableText);
+        QAccessibleTextInterface* text = accessible->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 13);
+        QCOMPARE(text->text(4, 9), QStringLiteral("ая\nвт"));
+        v.MoveCaret({1, 2});
+        QCOMPARE(text->cursorPosition(), 9);
+        text->setCursorPosition(3);
+        QCOMPARE(v.Buffer().Caret(), (TextPosition{0, 3}));
+        text->setSelection(0, 7, 13);
+        QCOMPARE(v.SelectedText(), QStringLiteral("вторая"));
+        int start = 0, end = 0;
+        text->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(7, 13));
     }
 
 private:

@@ -55,17 +55,6 @@ inline void MoveCaret(DocumentEditor* editor, toc::CaretMove move) {
     editor->MoveCaret(editor->Buffer().Moved(editor->Buffer().Caret(), move));
 }
 
-// The place of a character counted from the start of the text, line breaks included.
-inline toc::TextPosition PositionOf(const DocumentEditor* editor, int offset) {
-    const toc::LineBuffer& b = editor->Buffer();
-    int line = 0;
-    while (line + 1 < b.LineCount() && offset > static_cast<int>(b.Line(line).size())) {
-        offset -= static_cast<int>(b.Line(line).size()) + 1;
-        ++line;
-    }
-    return {line, offset};
-}
-
 class TocvertFixture {
 public:
     TocvertFixture() : clock_(std::chrono::year{2026} / 12 / 14) {

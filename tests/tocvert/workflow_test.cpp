@@ -658,7 +658,7 @@ private slots:
         QCOMPARE(f.EditorText(), "a" + before);
         QVERIFY(frame.Commands()->IsEnabled(kEditUndo));
         // A paste over a selection is one step; a replacement across lines comes back whole.
-        v.Editor()->Select({{0, 0}, PositionOf(v.Editor(), 30)});
+        v.Editor()->Select({{0, 0}, v.Editor()->Buffer().PositionOf(30)});
         QApplication::clipboard()->setText("x\ny");
         v.Editor()->paste();
         QVERIFY(f.EditorText().startsWith("x\ny"));
