@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFontDatabase>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -119,6 +120,7 @@ DocumentEditor::DocumentEditor(QWidget* parent) : QAbstractScrollArea(parent) {
     setFont(EditorFont());
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
+    viewport()->setAcceptDrops(true);  // drops come through the viewport
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);
     buffer_.changed = [this] { TextChangedInBuffer(); };
@@ -578,6 +580,25 @@ void DocumentEditor::contextMenuEvent(QContextMenuEvent* e) {
     menu.addSeparator();
     menu.addAction(QStringLiteral("Выделить &всё"), this, &DocumentEditor::selectAll);
     menu.exec(e->globalPos());
+}
+
+void DocumentEditor::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+}
+
+void DocumentEditor::dragMoveEvent(QDragMoveEvent* e) {
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+}
+
+// Dropped text goes in where it is dropped, as pasted text goes in at the caret.
+void DocumentEditor::dropEvent(QDropEvent* e) {
+    if (!e->mimeData()->hasText())
+        return;
+    MoveCaret(PositionAt(e->position().toPoint()));  // viewport coordinates, as the mouse
+    InsertText(e->mimeData()->text());
+    e->acceptProposedAction();
 }
 
 void DocumentEditor::focusInEvent(QFocusEvent* e) {

@@ -4,6 +4,9 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QMimeData>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QInputMethodEvent>
 #include <QSignalSpy>
 
@@ -81,6 +84,15 @@ private slots:
         v.paste();
         QCOMPARE(v.Lines(), Cp1251({"\"Да\"-...\"а\"", "б", "в"}));
         QCOMPARE(replaced.last().at(0).toInt(), 2);
+        // Dropped text goes in where it is dropped (a drop comes after its drag entered).
+        QMimeData dropped;
+        dropped.setText(QStringLiteral("—x"));
+        QDragEnterEvent enter(CellPoint(v, 1, 1), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(v.viewport(), &enter);
+        QDropEvent drop(CellPoint(v, 1, 1), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(v.viewport(), &drop);
+        QCOMPARE(v.Lines(), Cp1251({"\"Да\"-...\"а\"", "б-x", "в"}));
+        QCOMPARE(replaced.last().at(0).toInt(), 1);
     }
 
     void CaretAndSelectionByKeysKeepTheColumnAcrossShortLines() {
@@ -157,6 +169,26 @@ private slots:
         int start = 0, end = 0;
         text->selection(0, &start, &end);
         QCOMPARE(std::pair(start, end), std::pair(7, 13));
+    }
+
+    // Every line is printed, a page's worth of lines to a page.
+    void PrintsEveryLineOnPages() {
+        DocumentEditor& v = *view_;
+        toc::Lines lines(300, "строка");
+        v.SetLines(lines);
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("out.pdf"));
+        v.Print(&printer);
+        const int height = printer.pageLayout().paintRectPixels(printer.resolution()).height();
+        const int perPage = height / QFontMetrics(v.font(), &printer).height();
+        QFile pdf(dir.filePath("out.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        const int pages = int(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                              bytes.count("/Type /Page/") + bytes.count("/Type /Page>"));
+        QCOMPARE(pages, (300 + perPage - 1) / perPage);
     }
 
 private:
