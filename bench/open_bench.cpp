@@ -48,9 +48,8 @@ int main(int argc, char** argv) {
     QElapsedTimer sinceTick;
     QTimer ticker;
     ticker.setInterval(5);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestStretch = std::max(longestStretch, sinceTick.restart());
-    });
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { longestStretch = std::max(longestStretch, sinceTick.restart()); });
     for (int run = 0; run < runs; ++run) {
         // A new name each run: opening the current document again is refused.
         const std::string path = dir.path().toStdString() + "/doc" + std::to_string(run) + ".rla";

@@ -22,9 +22,9 @@ void DeleteTocItemsInEditorSelection(LineBuffer& buffer) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     const TextRange selection = buffer.Selection();
-    buffer.Apply(DeleteTocItemsInSelection(buffer.DocumentLines(), selection.start.line,
-                                           selection.end.line)
-                     .replacements);
+    buffer.Apply(
+        DeleteTocItemsInSelection(buffer.DocumentLines(), selection.start.line, selection.end.line)
+            .replacements);
 }
 
 void ConvertSelectionCase(LineBuffer& buffer, SelectionCase to) {

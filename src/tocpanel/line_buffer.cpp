@@ -18,25 +18,23 @@ bool SameLetter(char a, char b) {
 
 // Where pattern occurs in text at or after from (forward) or ends at or before from
 // (backward); npos when it does not.
-std::size_t FindIn(std::string_view text, std::string_view pattern, std::size_t from,
-                   bool forward, bool caseSensitive) {
+std::size_t FindIn(std::string_view text, std::string_view pattern, std::size_t from, bool forward,
+                   bool caseSensitive) {
     if (forward) {
         if (from > text.size())
             return std::string_view::npos;
         if (caseSensitive)
             return text.find(pattern, from);
-        const auto it =
-            std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
-                        pattern.begin(), pattern.end(), SameLetter);
+        const auto it = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+                                    pattern.begin(), pattern.end(), SameLetter);
         return it == text.end() ? std::string_view::npos
                                 : static_cast<std::size_t>(it - text.begin());
     }
     const std::string_view before = text.substr(0, std::min(from, text.size()));
-    const auto it = caseSensitive
-                        ? std::find_end(before.begin(), before.end(), pattern.begin(),
-                                        pattern.end())
-                        : std::find_end(before.begin(), before.end(), pattern.begin(),
-                                        pattern.end(), SameLetter);
+    const auto it =
+        caseSensitive ? std::find_end(before.begin(), before.end(), pattern.begin(), pattern.end())
+                      : std::find_end(before.begin(), before.end(), pattern.begin(), pattern.end(),
+                                      SameLetter);
     return it == before.end() ? std::string_view::npos
                               : static_cast<std::size_t>(it - before.begin());
 }
@@ -134,8 +132,9 @@ TextPosition LineBuffer::Moved(TextPosition at, CaretMove move) const {
         case CaretMove::Left:
             if (at.column > 0)
                 return {at.line, at.column - 1};
-            return at.line > 0 ? TextPosition{at.line - 1, static_cast<int>(Line(at.line - 1).size())}
-                               : at;
+            return at.line > 0
+                       ? TextPosition{at.line - 1, static_cast<int>(Line(at.line - 1).size())}
+                       : at;
         case CaretMove::Right:
             if (at.column < size)
                 return {at.line, at.column + 1};
@@ -216,7 +215,9 @@ LineReplacements LineBuffer::ApplyReplacements(LineReplacements replacements) {
     }
     LineReplacements undo;
     undo.reserve(replacements.size());
-    const auto at = [this](std::size_t i) { return lines_.begin() + static_cast<std::ptrdiff_t>(i); };
+    const auto at = [this](std::size_t i) {
+        return lines_.begin() + static_cast<std::ptrdiff_t>(i);
+    };
     if (sameCounts) {
         // Nothing moves: each line swaps with its replacement, which keeps the old one.
         for (LineReplacement& r : replacements) {
@@ -227,15 +228,18 @@ LineReplacements LineBuffer::ApplyReplacements(LineReplacements replacements) {
     } else if (replacements.size() == 1) {
         LineReplacement& r = replacements.front();
         const auto first = static_cast<std::size_t>(r.first);
-        LineReplacement back{r.first, static_cast<int>(r.lines.size()),
-                             Lines(std::make_move_iterator(at(first)),
-                                   std::make_move_iterator(at(first + static_cast<std::size_t>(r.count))))};
+        LineReplacement back{
+            r.first, static_cast<int>(r.lines.size()),
+            Lines(std::make_move_iterator(at(first)),
+                  std::make_move_iterator(at(first + static_cast<std::size_t>(r.count))))};
         const std::size_t common = std::min(r.lines.size(), static_cast<std::size_t>(r.count));
-        std::move(r.lines.begin(), r.lines.begin() + static_cast<std::ptrdiff_t>(common), at(first));
+        std::move(r.lines.begin(), r.lines.begin() + static_cast<std::ptrdiff_t>(common),
+                  at(first));
         if (r.lines.size() > common)
-            lines_.insert(at(first + common),
-                          std::make_move_iterator(r.lines.begin() + static_cast<std::ptrdiff_t>(common)),
-                          std::make_move_iterator(r.lines.end()));
+            lines_.insert(
+                at(first + common),
+                std::make_move_iterator(r.lines.begin() + static_cast<std::ptrdiff_t>(common)),
+                std::make_move_iterator(r.lines.end()));
         else
             lines_.erase(at(first + common), at(first + static_cast<std::size_t>(r.count)));
         undo.push_back(std::move(back));
@@ -248,8 +252,9 @@ LineReplacements LineBuffer::ApplyReplacements(LineReplacements replacements) {
             const auto first = static_cast<std::size_t>(r.first);
             std::move(at(from), at(first), std::back_inserter(out));
             const auto end = first + static_cast<std::size_t>(r.count);
-            undo.push_back({static_cast<int>(out.size()), static_cast<int>(r.lines.size()),
-                            Lines(std::make_move_iterator(at(first)), std::make_move_iterator(at(end)))});
+            undo.push_back(
+                {static_cast<int>(out.size()), static_cast<int>(r.lines.size()),
+                 Lines(std::make_move_iterator(at(first)), std::make_move_iterator(at(end)))});
             std::move(r.lines.begin(), r.lines.end(), std::back_inserter(out));
             from = end;
         }

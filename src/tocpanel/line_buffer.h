@@ -94,8 +94,7 @@ public:
 
     // Find within lines (a match never spans a line break), forward from the selection's
     // end or backward from its start; nothing when there is no match that way.
-    std::optional<TextRange> Find(std::string_view pattern, bool forward,
-                                  bool caseSensitive) const;
+    std::optional<TextRange> Find(std::string_view pattern, bool forward, bool caseSensitive) const;
     // Every match replaced, as one undo step; returns how many.
     int ReplaceAll(std::string_view pattern, std::string_view replacement, bool caseSensitive);
 

@@ -56,7 +56,7 @@ void RunOnMarked(TocPanelContext& c, MarkedCommand command) {
 }
 
 void UndoOrRedo(TocPanelContext& c, bool undo) {
-    const bool done = c.undoOrRedo ? c.undoOrRedo(undo) : undo ? c.lines.Undo() : c.lines.Redo();
+    const bool done = undo ? c.lines.Undo() : c.lines.Redo();
     if (!done) {
         c.prompter.Beep();
         return;

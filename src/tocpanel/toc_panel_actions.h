@@ -26,9 +26,6 @@ struct TocPanelContext {
     PanelPrompter& prompter;
     // The view's own refresh when it has one; else the list is rebuilt and filled here.
     std::function<void(bool keepPosition)> refresh;
-    // The editor's undo when it wraps the lines' own (returns false when there was no step
-    // to take); else the lines' own.
-    std::function<bool(bool undo)> undoOrRedo;
 };
 
 // The list rebuilt from the editor text and filled into the panel (the context's refresh

@@ -105,8 +105,8 @@ const KeyMove kKeyMoves[] = {
     {QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord, CaretMove::WordLeft, 0},
     {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, CaretMove::LineStart, 0},
     {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, CaretMove::LineEnd, 0},
-    {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument,
-     CaretMove::TextStart, 0},
+    {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, CaretMove::TextStart,
+     0},
     {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, CaretMove::TextEnd, 0},
     {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, std::nullopt, 1},
     {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, std::nullopt, -1},
@@ -351,8 +351,9 @@ void DocumentEditor::paintEvent(QPaintEvent* e) {
             continue;
         // The selection takes the line break too, one column after the line's end.
         const int from = i == selection.start.line ? ShownColumn(line, selection.start.column) : 0;
-        const int to = i == selection.end.line ? ShownColumn(line, selection.end.column)
-                                               : ShownColumn(line, static_cast<int>(line.size())) + 1;
+        const int to = i == selection.end.line
+                           ? ShownColumn(line, selection.end.column)
+                           : ShownColumn(line, static_cast<int>(line.size())) + 1;
         if (to <= from)
             continue;
         const QRect band(kLeftMargin + from * charWidth_ - dx, y, (to - from) * charWidth_,
@@ -570,11 +571,14 @@ void DocumentEditor::contextMenuEvent(QContextMenuEvent* e) {
     QMenu menu(this);
     const bool selected = buffer_.HasSelection();
     menu.addAction(QStringLiteral("&Отменить"), this, &DocumentEditor::Undo)->setEnabled(CanUndo());
-    menu.addAction(QStringLiteral("&Повторить"), this, &DocumentEditor::Redo)->setEnabled(CanRedo());
+    menu.addAction(QStringLiteral("&Повторить"), this, &DocumentEditor::Redo)
+        ->setEnabled(CanRedo());
     menu.addSeparator();
     menu.addAction(QStringLiteral("&Вырезать"), this, &DocumentEditor::cut)->setEnabled(selected);
-    menu.addAction(QStringLiteral("&Копировать"), this, &DocumentEditor::copy)->setEnabled(selected);
-    menu.addAction(QStringLiteral("Вст&авить"), this, &DocumentEditor::paste)->setEnabled(canPaste());
+    menu.addAction(QStringLiteral("&Копировать"), this, &DocumentEditor::copy)
+        ->setEnabled(selected);
+    menu.addAction(QStringLiteral("Вст&авить"), this, &DocumentEditor::paste)
+        ->setEnabled(canPaste());
     menu.addAction(QStringLiteral("&Удалить"), this, [this] { buffer_.ReplaceSelection({}); })
         ->setEnabled(selected);
     menu.addSeparator();

@@ -99,8 +99,8 @@ private:
     int charWidth_ = 8;
     int lineHeight_ = 16;
     int ascent_ = 12;
-    int widestLine_ = 0;  // in columns
-    int goalColumn_ = -1; // where Up and Down aim, kept across short lines
+    int widestLine_ = 0;   // in columns
+    int goalColumn_ = -1;  // where Up and Down aim, kept across short lines
     bool caretShown_ = true;
     QBasicTimer blink_;
 };

@@ -75,8 +75,8 @@ QString FindDialog::Pattern() const {
 bool FindDialog::FindNext() {
     if (Pattern().isEmpty())
         return false;
-    const std::optional<toc::TextRange> found = editor_->Buffer().Find(
-        Stored(Pattern()), !backwards->isChecked(), matchCase->isChecked());
+    const std::optional<toc::TextRange> found =
+        editor_->Buffer().Find(Stored(Pattern()), !backwards->isChecked(), matchCase->isChecked());
     if (found) {
         editor_->Select(*found);
         return true;

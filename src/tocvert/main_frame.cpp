@@ -358,8 +358,7 @@ void CMainFrame::RunPanelButton(toc::PanelButton button) {
                                  doc_->filter,
                                  doc_->upperWords,
                                  prompter,
-                                 [this](bool keep) { view_->RefreshToc(keep); },
-                                 {}};
+                                 [this](bool keep) { view_->RefreshToc(keep); }};
     toc::RunPanelButton(context, button);
 }
 

@@ -8,8 +8,8 @@
 #include "qt_fixture.h"
 #include "scripted_prompter.h"
 #include "toc_fixture.h"
-#include "tocpanel/line_buffer.h"
 #include "tocpanel/filter_dlg.h"
+#include "tocpanel/line_buffer.h"
 #include "tocpanel/multi_list_box.h"
 #include "tocpanel/toc_panel_actions.h"
 #include "tocpanel/toc_panel_widget.h"
@@ -52,15 +52,13 @@ private slots:
         filter = CContentFilter{};
         prompter = ScriptedPrompter{};
         context = std::make_unique<TocPanelContext>(
-            TocPanelContext{editor, *panel, tocList, filter, words, prompter, {}, {}});
+            TocPanelContext{editor, *panel, tocList, filter, words, prompter, {}});
         connect(panel.get(), &TocPanelWidget::buttonClicked, this,
                 [this](PanelButton b) { RunPanelButton(*context, b); });
         connect(panel.get(), &TocPanelWidget::jumpRequested, this,
                 [this](int i) { jumpedTo = TocEntryLine(tocList, i).value_or(-1); });
     }
-    void cleanup() {
-        panel.reset();
-    }
+    void cleanup() { panel.reset(); }
 
     void nothingMarkedIsAnError() {
         const Lines lines = MakeLevels({1, 2});

@@ -2,10 +2,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 

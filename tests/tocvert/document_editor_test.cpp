@@ -4,11 +4,11 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPrinter>
-#include <QTemporaryDir>
-#include <QInputMethodEvent>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include "store/code_page.h"
 #include "tocvert/document_editor.h"
