@@ -17,7 +17,9 @@
 #include "store/clock.h"
 #include "store/document_lines.h"
 #include "tocvert/document_editor.h"
+#include "tocpanel/multi_list_box.h"
 #include "tocvert/main_frame.h"
+#include "tocvert/toc_bar.h"
 #include "tocvert/tocvert_app.h"
 #include "tocvert/tocvert_doc.h"
 #include "uicommon/prompter.h"
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
     frame.show();
     std::vector<double> seconds;
     std::vector<double> cpuSeconds;  // the machine's other load does not count here
+    std::vector<double> listSeconds;  // until the panel has laid out every item
     // The longest stretch without the window processing its events: a timer that asks to
     // run every 5 ms runs late by that much.
     qint64 longestStretch = 0;
@@ -62,10 +65,16 @@ int main(int argc, char** argv) {
         ticker.start();
         frame.View()->OpenDocument(path);
         QApplication::processEvents();  // the editor paints the converted text
-        longestStretch = std::max(longestStretch, sinceTick.elapsed());
-        ticker.stop();
         seconds.push_back(timer.elapsed() / 1000.0);
         cpuSeconds.push_back(double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
+        // The panel lays out its long list a piece at a time while the window answers.
+        toc::CMultiListBox& list = *frame.TocBar()->List();
+        const QModelIndex last = list.Model().index(list.count() - 1);
+        while (list.visualRect(last).height() <= 0)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        listSeconds.push_back(timer.elapsed() / 1000.0);
+        longestStretch = std::max(longestStretch, sinceTick.elapsed());
+        ticker.stop();
     }
     // Where the time goes, stage by stage, on the last document.
     {
@@ -118,6 +127,9 @@ int main(int argc, char** argv) {
     }
     std::sort(seconds.begin(), seconds.end());
     std::sort(cpuSeconds.begin(), cpuSeconds.end());
+    std::sort(listSeconds.begin(), listSeconds.end());
+    std::printf("open until every panel item is laid out: median %.2f s, best %.2f s\n",
+                listSeconds[listSeconds.size() / 2], listSeconds.front());
     std::printf(
         "open %.1f MB document (%zu bytes, %zu TOC entries): median %.2f s, best %.2f s "
         "(processor time: median %.2f s, best %.2f s); longest stretch without processing "
