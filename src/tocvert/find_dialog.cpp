@@ -13,9 +13,18 @@
 namespace tocvert {
 namespace {
 
-// The pattern and the replacement as the document's bytes: only what code page 866 holds.
+// The replacement as the document's bytes: only what code page 866 holds.
 std::string Stored(const QString& text) {
     return ui::FromEditorText(text).text;
+}
+
+// The pattern as the document's bytes; nothing when it holds a character the document
+// cannot (its stand-in would find other text).
+std::optional<std::string> Searchable(const QString& pattern) {
+    ui::DocumentText stored = ui::FromEditorText(pattern);
+    if (stored.replaced != 0)
+        return std::nullopt;
+    return std::move(stored.text);
 }
 
 }  // namespace
@@ -75,8 +84,10 @@ QString FindDialog::Pattern() const {
 bool FindDialog::FindNext() {
     if (Pattern().isEmpty())
         return false;
+    const std::optional<std::string> pattern = Searchable(Pattern());
     const std::optional<toc::TextRange> found =
-        editor_->Buffer().Find(Stored(Pattern()), !backwards->isChecked(), matchCase->isChecked());
+        pattern ? editor_->Buffer().Find(*pattern, !backwards->isChecked(), matchCase->isChecked())
+                : std::nullopt;
     if (found) {
         editor_->Select(*found);
         return true;
@@ -97,8 +108,10 @@ bool FindDialog::ReplaceOne() {
 int FindDialog::ReplaceAll() {
     if (Pattern().isEmpty())
         return 0;
-    const int count = editor_->Buffer().ReplaceAll(Stored(Pattern()), Stored(replaceEdit->text()),
-                                                   matchCase->isChecked());
+    const std::optional<std::string> pattern = Searchable(Pattern());
+    const int count = pattern ? editor_->Buffer().ReplaceAll(*pattern, Stored(replaceEdit->text()),
+                                                             matchCase->isChecked())
+                              : 0;
     if (count > 0)
         emit replacedAll();
     ui::ShowMessage(QStringLiteral("Заменено: %1").arg(count), ui::MessageIcon::Information);

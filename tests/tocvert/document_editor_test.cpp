@@ -3,8 +3,10 @@
 #include <QtTest>
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPrinter>
 #include <QSignalSpy>
@@ -12,6 +14,8 @@
 
 #include "store/code_page.h"
 #include "tocvert/document_editor.h"
+#include "tocvert/find_dialog.h"
+#include "uicommon/prompter.h"
 
 using namespace tocvert;
 using toc::TextPosition;
@@ -189,6 +193,33 @@ private slots:
         const int pages = int(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
                               bytes.count("/Type /Page/") + bytes.count("/Type /Page>"));
         QCOMPARE(pages, (300 + perPage - 1) / perPage);
+    }
+
+    // Find goes forward and backward, with or without case; Replace All is one undo step.
+    void FindAndReplace() {
+        DocumentEditor& v = *view_;
+        v.SetLines(Cp1251({"Статья 1", "статья 2?", "Глава"}));
+        ui::ScriptedPrompter prompter;
+        ui::SetPrompter(&prompter);
+        FindDialog find(&v, nullptr);
+        find.findEdit->setText(QStringLiteral("статья"));
+        QVERIFY(find.FindNext());
+        QCOMPARE(v.Buffer().Selection(), (toc::TextRange{{0, 0}, {0, 6}}));
+        find.matchCase->setChecked(true);
+        QVERIFY(find.FindNext());
+        QCOMPARE(v.Buffer().Selection(), (toc::TextRange{{1, 0}, {1, 6}}));
+        QVERIFY(!find.FindNext());
+        QCOMPARE(prompter.Texts().size(), 1);
+        // A character the document cannot hold finds nothing, not its stand-in "?".
+        find.findEdit->setText(QStringLiteral("✓"));
+        QVERIFY(!find.FindNext());
+        find.findEdit->setText(QStringLiteral("статья"));
+        find.matchCase->setChecked(false);
+        find.replaceEdit->setText(QStringLiteral("Пункт"));
+        QCOMPARE(find.ReplaceAll(), 2);
+        QCOMPARE(v.Lines(), Cp1251({"Пункт 1", "Пункт 2?", "Глава"}));
+        QCOMPARE(v.UndoSteps(), std::size_t{1});
+        ui::SetPrompter(nullptr);
     }
 
 private:
