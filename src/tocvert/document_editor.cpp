@@ -38,6 +38,10 @@ QFont EditorFont() {
         if (!QFontInfo(font).fixedPitch())
             font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     }
+    // Every character takes a whole number of pixels, so that a column's place is its number
+    // times the cell width and not a little off after a long run.
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('M'));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, qRound(advance) - advance);
     return font;
 }
 
@@ -84,6 +88,21 @@ QString ShownLine(const std::string& line) {
         while (shown.size() % kTabStop != 0);
     }
     return shown;
+}
+
+// Draws text on the grid of cells: a character the font lacks comes from another font whose
+// width differs, so it is drawn alone in its own cell and the text after it stays in place.
+void DrawCells(QPainter& painter, int x, int baseline, const QString& text, int cellWidth) {
+    const QFontMetrics metrics = painter.fontMetrics();
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (metrics.inFont(text[i]))
+            continue;
+        painter.drawText(x + static_cast<int>(run) * cellWidth, baseline, text.mid(run, i - run));
+        painter.drawText(x + static_cast<int>(i) * cellWidth, baseline, QString(text[i]));
+        run = i + 1;
+    }
+    painter.drawText(x + static_cast<int>(run) * cellWidth, baseline, text.mid(run));
 }
 
 bool IsWordChar(char c) {
@@ -346,7 +365,7 @@ void DocumentEditor::paintEvent(QPaintEvent* e) {
         const int y = (i - top) * lineHeight_;
         const QString text = ShownLine(line).mid(firstColumn, columns);
         painter.setPen(colors.text().color());
-        painter.drawText(xFirst, y + ascent_, text);
+        DrawCells(painter, xFirst, y + ascent_, text, charWidth_);
         if (!buffer_.HasSelection() || i < selection.start.line || i > selection.end.line)
             continue;
         // The selection takes the line break too, one column after the line's end.
@@ -362,7 +381,7 @@ void DocumentEditor::paintEvent(QPaintEvent* e) {
         painter.save();
         painter.setClipRect(band);
         painter.setPen(colors.highlightedText().color());
-        painter.drawText(xFirst, y + ascent_, text);
+        DrawCells(painter, xFirst, y + ascent_, text, charWidth_);
         painter.restore();
     }
     if (hasFocus() && caretShown_)
@@ -385,7 +404,8 @@ void DocumentEditor::Print(QPrinter* printer) const {
             printer->newPage();
             y = 0;
         }
-        painter.drawText(0, y + metrics.ascent(), ShownLine(buffer_.Line(i)));
+        DrawCells(painter, 0, y + metrics.ascent(), ShownLine(buffer_.Line(i)),
+                  metrics.horizontalAdvance(QLatin1Char('M')));
         y += metrics.height();
     }
 }
