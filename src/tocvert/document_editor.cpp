@@ -338,6 +338,10 @@ void DocumentEditor::RestartBlink() {
 }
 
 void DocumentEditor::timerEvent(QTimerEvent* e) {
+    if (e->timerId() == autoScroll_.timerId()) {
+        MoveCaret(PositionAt(dragPoint_), true);
+        return;
+    }
     if (e->timerId() != blink_.timerId())
         return QAbstractScrollArea::timerEvent(e);
     caretShown_ = !caretShown_;
@@ -383,6 +387,19 @@ void DocumentEditor::paintEvent(QPaintEvent* e) {
         painter.setPen(colors.highlightedText().color());
         DrawCells(painter, xFirst, y + ascent_, text, charWidth_);
         painter.restore();
+    }
+    if (!preedit_.isEmpty()) {
+        // The composition covers the text after the caret until it is committed.
+        const QRect at = CellRect(buffer_.Caret());
+        const QRect band(at.topLeft(),
+                         QSize(static_cast<int>(preedit_.size()) * charWidth_, lineHeight_));
+        painter.fillRect(band, colors.base());
+        QFont underlined = font();
+        underlined.setUnderline(true);
+        painter.setFont(underlined);
+        painter.setPen(colors.text().color());
+        DrawCells(painter, band.left(), band.top() + ascent_, preedit_, charWidth_);
+        painter.setFont(font());
     }
     if (hasFocus() && caretShown_)
         painter.fillRect(CaretRect(), colors.text());
@@ -523,6 +540,13 @@ void DocumentEditor::keyPressEvent(QKeyEvent* e) {
 }
 
 void DocumentEditor::mousePressEvent(QMouseEvent* e) {
+    // The middle button pastes the text selected last, where X11 keeps it.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (e->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+        MoveCaret(PositionAt(e->position().toPoint()));
+        InsertText(clipboard->text(QClipboard::Selection));
+        return;
+    }
     if (e->button() != Qt::LeftButton)
         return QAbstractScrollArea::mousePressEvent(e);
     goalColumn_ = -1;
@@ -530,11 +554,21 @@ void DocumentEditor::mousePressEvent(QMouseEvent* e) {
 }
 
 void DocumentEditor::mouseMoveEvent(QMouseEvent* e) {
-    if (e->buttons() & Qt::LeftButton)
-        MoveCaret(PositionAt(e->position().toPoint()), true);
+    if (!(e->buttons() & Qt::LeftButton))
+        return;
+    dragPoint_ = e->position().toPoint();
+    MoveCaret(PositionAt(dragPoint_), true);
+    if (viewport()->rect().contains(dragPoint_))
+        autoScroll_.stop();
+    else if (!autoScroll_.isActive())
+        autoScroll_.start(50, this);
 }
 
 void DocumentEditor::mouseReleaseEvent(QMouseEvent* e) {
+    autoScroll_.stop();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (buffer_.HasSelection() && clipboard->supportsSelection())
+        clipboard->setText(SelectedText(), QClipboard::Selection);
     e->accept();  // the press placed the caret
 }
 
@@ -559,6 +593,8 @@ void DocumentEditor::inputMethodEvent(QInputMethodEvent* e) {
     }
     if (!e->commitString().isEmpty() || buffer_.HasSelection())
         InsertText(e->commitString());
+    preedit_ = e->preeditString();
+    viewport()->update();
     e->accept();
 }
 

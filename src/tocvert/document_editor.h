@@ -103,6 +103,9 @@ private:
     int goalColumn_ = -1;  // where Up and Down aim, kept across short lines
     bool caretShown_ = true;
     QBasicTimer blink_;
+    QBasicTimer autoScroll_;  // a selection dragged past the edge goes on while the button is held
+    QPoint dragPoint_;
+    QString preedit_;  // what an input method composes, shown at the caret until committed
 };
 
 }  // namespace tocvert

@@ -134,6 +134,16 @@ private slots:
         QCOMPARE(v.SelectedText(), QStringLiteral("125002\nli"));
         QTest::mouseDClick(v.viewport(), Qt::LeftButton, {}, CellPoint(v, 0, 1));
         QCOMPARE(v.SelectedText(), QStringLiteral("line"));
+        // A selection dragged below the editor goes on while the button is held.
+        QTest::mousePress(v.viewport(), Qt::LeftButton, {}, CellPoint(v, 0, 0));
+        const QPointF below(10, v.viewport()->height() + 20);
+        QMouseEvent drag(QEvent::MouseMove, below, v.viewport()->mapToGlobal(below), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(v.viewport(), &drag);
+        const int top = v.TopLine();
+        QTRY_VERIFY(v.TopLine() > top + 2);
+        QTest::mouseRelease(v.viewport(), Qt::LeftButton, {}, CellPoint(v, 0, 0));
+        QCOMPARE(v.Buffer().Anchor(), (TextPosition{125000, 0}));
         // The caret pane's line stays on screen as the caret moves past the bottom.
         QTest::keyClick(&v, Qt::Key_PageDown);
         QVERIFY(v.Buffer().Caret().line >= v.TopLine());
