@@ -14,6 +14,7 @@
 
 #include "store/code_page.h"
 #include "tocvert/document_editor.h"
+#include "tocvert/editor_cells.h"
 #include "tocvert/find_dialog.h"
 #include "uicommon/prompter.h"
 
@@ -230,6 +231,21 @@ private slots:
         QCOMPARE(v.Lines(), Cp1251({"Пункт 1", "Пункт 2?", "Глава"}));
         QCOMPARE(v.UndoSteps(), std::size_t{1});
         ui::SetPrompter(nullptr);
+    }
+
+    // A tab takes the cells up to the next tab stop, on screen and for the mouse.
+    void TabsReachTheNextTabStop() {
+        const std::string line = "a\tbc";
+        QCOMPARE(ShownLine(line), QStringLiteral("a       bc"));
+        QCOMPARE(ShownColumn(line, 2), 8);
+        QCOMPARE(ShownColumn(line, 4), 10);
+        QCOMPARE(ColumnAtShown(line, 3), 1);  // nearer the tab's start
+        QCOMPARE(ColumnAtShown(line, 6), 2);  // nearer its end
+        QCOMPARE(ColumnAtShown(line, 40), 4);
+        DocumentEditor& v = *view_;
+        v.SetLines({line});
+        QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, CellPoint(v, 0, 9));
+        QCOMPARE(v.Buffer().Caret(), (TextPosition{0, 3}));
     }
 
 private:
