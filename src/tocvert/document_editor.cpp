@@ -393,6 +393,12 @@ bool DocumentEditor::event(QEvent* e) {
 }
 
 bool DocumentEditor::MoveByKey(QKeyEvent* e) {
+    // Ctrl+Up and Ctrl+Down move the view a line, the caret stays.
+    if ((e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) &&
+        e->modifiers() == Qt::ControlModifier) {
+        verticalScrollBar()->setValue(TopLine() + (e->key() == Qt::Key_Up ? -1 : 1));
+        return true;
+    }
     for (const KeyMove& m : kKeyMoves) {
         const bool select = e->matches(m.select);
         if (!select && !e->matches(m.move))

@@ -145,6 +145,11 @@ private slots:
         QTRY_VERIFY(v.TopLine() > top + 2);
         QTest::mouseRelease(v.viewport(), Qt::LeftButton, {}, CellPoint(v, 0, 0));
         QCOMPARE(v.Buffer().Anchor(), (TextPosition{125000, 0}));
+        const toc::TextPosition caret = v.Buffer().Caret();
+        const int shownTop = v.TopLine();
+        QTest::keyClick(&v, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(v.TopLine(), shownTop + 1);
+        QCOMPARE(v.Buffer().Caret(), caret);
         // The caret pane's line stays on screen as the caret moves past the bottom.
         QTest::keyClick(&v, Qt::Key_PageDown);
         QVERIFY(v.Buffer().Caret().line >= v.TopLine());
