@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -15,7 +17,9 @@
 #include "store/clock.h"
 #include "store/document_lines.h"
 #include "tocvert/document_editor.h"
+#include "tocpanel/multi_list_box.h"
 #include "tocvert/main_frame.h"
+#include "tocvert/toc_bar.h"
 #include "tocvert/tocvert_app.h"
 #include "tocvert/tocvert_doc.h"
 #include "uicommon/prompter.h"
@@ -40,6 +44,15 @@ int main(int argc, char** argv) {
     frame.show();
     std::vector<double> seconds;
     std::vector<double> cpuSeconds;  // the machine's other load does not count here
+    std::vector<double> listSeconds;  // until the panel has laid out every item
+    // The longest stretch without the window processing its events: a timer that asks to
+    // run every 5 ms runs late by that much.
+    qint64 longestStretch = 0;
+    QElapsedTimer sinceTick;
+    QTimer ticker;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { longestStretch = std::max(longestStretch, sinceTick.restart()); });
     for (int run = 0; run < runs; ++run) {
         // A new name each run: opening the current document again is refused.
         const std::string path = dir.path().toStdString() + "/doc" + std::to_string(run) + ".rla";
@@ -48,10 +61,20 @@ int main(int argc, char** argv) {
         QElapsedTimer timer;
         timer.start();
         const std::clock_t cpuStart = std::clock();
+        sinceTick.start();
+        ticker.start();
         frame.View()->OpenDocument(path);
         QApplication::processEvents();  // the editor paints the converted text
         seconds.push_back(timer.elapsed() / 1000.0);
         cpuSeconds.push_back(double(std::clock() - cpuStart) / CLOCKS_PER_SEC);
+        // The panel lays out its long list a piece at a time while the window answers.
+        toc::CMultiListBox& list = *frame.TocBar()->List();
+        const QModelIndex last = list.Model().index(list.count() - 1);
+        while (list.visualRect(last).height() <= 0)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        listSeconds.push_back(timer.elapsed() / 1000.0);
+        longestStretch = std::max(longestStretch, sinceTick.elapsed());
+        ticker.stop();
     }
     // Where the time goes, stage by stage, on the last document.
     {
@@ -79,13 +102,40 @@ int main(int argc, char** argv) {
             "paint %lld\n",
             load, convert, editor, rebuild, panel, paint);
     }
+    // Keys at the end of the document, each until the window has painted it.
+    {
+        tocvert::DocumentEditor& editor = *frame.View()->Editor();
+        editor.setFocus();
+        QTest::keyClick(&editor, Qt::Key_End, Qt::ControlModifier);
+        QApplication::processEvents();
+        const auto perKey = [&](Qt::Key key, const char* what) {
+            constexpr int kKeys = 50;
+            QElapsedTimer t;
+            t.start();
+            for (int i = 0; i < kKeys; ++i) {
+                QTest::keyClick(&editor, key);
+                editor.viewport()->repaint();
+            }
+            std::printf("%s at the end of the document: %.2f ms a key\n", what,
+                        t.nsecsElapsed() / 1e6 / kKeys);
+        };
+        perKey(Qt::Key_A, "typing a character");
+        perKey(Qt::Key_Left, "caret left");
+        perKey(Qt::Key_Return, "line break");
+        perKey(Qt::Key_Backspace, "backspace");
+        frame.View()->modified = false;
+    }
     std::sort(seconds.begin(), seconds.end());
     std::sort(cpuSeconds.begin(), cpuSeconds.end());
+    std::sort(listSeconds.begin(), listSeconds.end());
+    std::printf("open until every panel item is laid out: median %.2f s, best %.2f s\n",
+                listSeconds[listSeconds.size() / 2], listSeconds.front());
     std::printf(
         "open %.1f MB document (%zu bytes, %zu TOC entries): median %.2f s, best %.2f s "
-        "(processor time: median %.2f s, best %.2f s)\n",
+        "(processor time: median %.2f s, best %.2f s); longest stretch without processing "
+        "events: %lld ms\n",
         megabytes, bytes.size(), frame.View()->tocList.size(), seconds[seconds.size() / 2],
-        seconds.front(), cpuSeconds[cpuSeconds.size() / 2], cpuSeconds.front());
+        seconds.front(), cpuSeconds[cpuSeconds.size() / 2], cpuSeconds.front(), longestStretch);
     ui::SetPrompter(nullptr);
     return 0;
 }

@@ -1,19 +1,28 @@
 // The TOC panel on long documents: the level shift of 5,000 blocks (the plain logic, then the
-// replacements applied in a real editor as one undo step) and the rebuild of the list plus
-// the panel fill for 10,000 blocks. Runs without a display. One line per measure, "N ms".
+// replacements applied to the editor's lines as one undo step), the same commands pressed in
+// Tocvert's main window (shift, its undo, delete), and the rebuild of the list plus the panel
+// fill for 10,000 blocks. Runs without a display. One line per measure, "N ms".
 #include <QApplication>
-#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "engine/upper_case_words_dict.h"
+#include "store/clock.h"
 #include "store/code_page.h"
 #include "store/marker_line.h"
-#include "tocpanel/editor_commands.h"
+#include "tocpanel/line_buffer.h"
 #include "tocpanel/multi_list_box.h"
 #include "tocpanel/toc_commands.h"
-#include "uicommon/editor_text.h"
+#include "tocpanel/toc_panel_widget.h"
+#include "tocvert/main_frame.h"
+#include "tocvert/toc_bar.h"
+#include "tocvert/tocvert_app.h"
+#include "tocvert/tocvert_view.h"
+#include "uicommon/prompter.h"
 
 namespace {
 
@@ -45,32 +54,22 @@ toc::Lines MakeDocument(int blocks) {
     return lines;
 }
 
-QString EditorText(const toc::Lines& lines) {
-    QString text;
-    for (const std::string& line : lines) text += ui::ToEditorText(line) + '\n';
-    return text;
-}
-
 void LevelShift(int blocks) {
     const toc::Lines lines = MakeDocument(blocks);
-    QPlainTextEdit editor;
-    editor.resize(900, 700);
-    editor.setPlainText(EditorText(lines));
-    editor.document()->clearUndoRedoStacks();
-    editor.show();
-    QApplication::processEvents();
+    toc::LineBuffer editor;
+    editor.SetLines(lines);
 
     const toc::CContentFilter filter;
     const toc::CUpperCaseWordsDict words;
     auto start = Clock::now();
-    const toc::Lines current = toc::EditorLines(*editor.document());
+    const toc::Lines current = editor.DocumentLines();
     const toc::TocList shown = toc::RebuildTocList(current, filter);
     const toc::TocCommandResult result =
         toc::ShiftLevels({current, shown, {0}, filter}, true, words);
     const long long logic = MillisecondsSince(start);
 
     start = Clock::now();
-    toc::ApplyLineReplacements(editor, result.replacements);
+    editor.Apply(result.replacements);
     QApplication::processEvents();
     const long long apply = MillisecondsSince(start);
 
@@ -80,10 +79,43 @@ void LevelShift(int blocks) {
                 blocks, apply);
     std::printf("level shift of %d blocks, total: %lld ms\n", blocks, logic + apply);
     start = Clock::now();
-    editor.undo();
+    editor.Undo();
     QApplication::processEvents();
     std::printf("undo of the level shift of %d blocks: %lld ms\n", blocks,
                 MillisecondsSince(start));
+}
+
+// One press of a panel button in the window, until the window has painted what it did.
+long long Press(tocvert::CMainFrame& frame, toc::PanelButton button) {
+    const auto start = Clock::now();
+    frame.TocBar()->Panel()->Button(button).click();
+    QApplication::processEvents();
+    return MillisecondsSince(start);
+}
+
+void ThroughTheWindow(int blocks) {
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    ui::ScriptedPrompter prompter;  // no box may wait for an answer
+    ui::SetPrompter(&prompter);
+    const toc::FixedClock clock(std::chrono::year{2026} / 1 / 1);
+    {
+        tocvert::CMainFrame frame(clock, dir.path().toStdString());
+        frame.show();
+        frame.View()->SetEditorLines(MakeDocument(blocks));
+        QApplication::processEvents();
+        Press(frame, toc::PanelButton::MarkAll);
+        const long long shift = Press(frame, toc::PanelButton::Deeper);
+        const long long undo = Press(frame, toc::PanelButton::Undo);
+        Press(frame, toc::PanelButton::MarkAll);
+        const long long remove = Press(frame, toc::PanelButton::Delete);
+        std::printf("in the window, level shift of %d marked blocks: %lld ms\n", blocks, shift);
+        std::printf("in the window, undo of the level shift of %d blocks: %lld ms\n", blocks, undo);
+        std::printf("in the window, delete of %d marked blocks: %lld ms\n", blocks, remove);
+        std::printf("in the window, %zu TOC entries left\n", frame.View()->tocList.size());
+        frame.View()->modified = false;
+    }
+    ui::SetPrompter(nullptr);
 }
 
 void PanelFill(int blocks) {
@@ -123,7 +155,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    tocvert::SetUpApplication();
     LevelShift(5000);
+    ThroughTheWindow(5000);
     PanelFill(10000);
     return 0;
 }

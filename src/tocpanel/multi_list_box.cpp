@@ -18,6 +18,9 @@ CMultiListBox::CMultiListBox(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setResizeMode(QListView::Adjust);
+    // A long list is laid out a piece at a time, the window answering in between.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(500);
     setWordWrap(true);
     setFrameShape(QFrame::StyledPanel);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -39,7 +42,12 @@ void CMultiListBox::Fill(const TocList& entries, bool keepPosition) {
 }
 
 void CMultiListBox::ScrollToTop(int row) {
+    // A row past the first piece of a batched layout has no place yet: all rows get theirs.
+    const LayoutMode mode = layoutMode();
+    if (row >= batchSize())
+        setLayoutMode(QListView::SinglePass);
     doItemsLayout();
+    setLayoutMode(mode);
     scrollTo(model_.index(row), QAbstractItemView::PositionAtTop);
 }
 

@@ -1,11 +1,7 @@
 #include "tocpanel/toc_panel_actions.h"
 
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QTextBlock>
-
-#include "tocpanel/editor_commands.h"
 #include "tocpanel/filter_dlg.h"
+#include "tocpanel/line_buffer.h"
 #include "tocpanel/multi_list_box.h"
 #include "tocpanel/toc_commands.h"
 #include "tocpanel/toc_panel_widget.h"
@@ -37,10 +33,10 @@ void RunOnMarked(TocPanelContext& c, MarkedCommand command) {
         c.prompter.ShowError("Пункты  оглавления не выбраны!", MessageIcon::Error);
         return;
     }
-    const Lines lines = EditorLines(*c.editor.document());
+    const Lines lines = c.lines.DocumentLines();
     const TocCommandResult result =
         command(c, MarkedItemsInput{lines, c.tocList, std::move(marked), c.filter});
-    ApplyLineReplacements(c.editor, result.replacements);
+    c.lines.Apply(result.replacements);
     if (!result.error.empty())
         c.prompter.ShowError(result.error, MessageIcon::Error);
     switch (result.after) {
@@ -52,30 +48,20 @@ void RunOnMarked(TocPanelContext& c, MarkedCommand command) {
             // editor text.
             c.tocList = result.replacements.empty()
                             ? RebuildTocList(lines, c.filter)
-                            : RebuildTocList(EditorLines(*c.editor.document()), c.filter);
+                            : RebuildTocList(c.lines.DocumentLines(), c.filter);
             break;
         case AfterCommand::Nothing:
             break;
     }
 }
 
-bool DocumentUndoOrRedo(QPlainTextEdit& editor, bool undo) {
-    const QTextDocument& document = *editor.document();
-    if (undo ? !document.isUndoAvailable() : !document.isRedoAvailable())
-        return false;
-    undo ? editor.undo() : editor.redo();
-    return true;
-}
-
 void UndoOrRedo(TocPanelContext& c, bool undo) {
-    const bool done = c.undoOrRedo ? c.undoOrRedo(undo) : DocumentUndoOrRedo(c.editor, undo);
+    const bool done = undo ? c.lines.Undo() : c.lines.Redo();
     if (!done) {
         c.prompter.Beep();
         return;
     }
-    QTextCursor cursor = c.editor.textCursor();
-    cursor.setPosition(cursor.selectionStart());
-    c.editor.setTextCursor(cursor);
+    c.lines.SetCaret(c.lines.Selection().start);
     RefreshToc(c, true);
 }
 
@@ -107,17 +93,14 @@ const ButtonAction kActions[] = {
 void RefreshToc(TocPanelContext& c, bool keepPosition) {
     if (c.refresh)
         return c.refresh(keepPosition);
-    c.tocList = RebuildTocList(EditorLines(*c.editor.document()), c.filter);
+    c.tocList = RebuildTocList(c.lines.DocumentLines(), c.filter);
     c.panel.Fill(c.tocList, keepPosition);
 }
 
-void ScrollToTocEntry(QPlainTextEdit& editor, const TocList& tocList, int index) {
+std::optional<int> TocEntryLine(const TocList& tocList, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= tocList.size())
-        return;
-    const QTextBlock block =
-        editor.document()->findBlockByNumber(tocList[static_cast<std::size_t>(index)].firstLine);
-    if (block.isValid())
-        editor.verticalScrollBar()->setValue(block.firstLineNumber());
+        return std::nullopt;
+    return tocList[static_cast<std::size_t>(index)].firstLine;
 }
 
 void RunPanelButton(TocPanelContext& context, PanelButton button) {

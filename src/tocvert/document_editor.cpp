@@ -1,18 +1,33 @@
 #include "tocvert/document_editor.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFontDatabase>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QPlainTextDocumentLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollBar>
+#include <algorithm>
+#include <optional>
 
-#include "tocpanel/editor_commands.h"
+#include "tocvert/document_editor_accessible.h"
+#include "tocvert/editor_cells.h"
 #include "uicommon/editor_text.h"
 
 namespace tocvert {
 namespace {
+
+using toc::CaretMove;
+using toc::TextPosition;
+using toc::TextRange;
+
+constexpr int kLeftMargin = 4;  // the text does not touch the frame
 
 QFont EditorFont() {
     QFont font(QStringLiteral("Courier New"), 10);
@@ -23,179 +38,585 @@ QFont EditorFont() {
         if (!QFontInfo(font).fixedPitch())
             font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     }
+    // Every character takes a whole number of pixels, so that a column's place is its number
+    // times the cell width and not a little off after a long run.
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('M'));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, qRound(advance) - advance);
     return font;
 }
 
+bool IsWordChar(char c) {
+    return QChar(ui::EditorChar(static_cast<unsigned char>(c))).isLetterOrNumber() || c == '_';
+}
+
+// A key that moves the caret: along the text, or by lines (pages when the count is 2).
+struct KeyMove {
+    QKeySequence::StandardKey move;
+    QKeySequence::StandardKey select;
+    std::optional<CaretMove> along;
+    int lines;
+};
+
+const KeyMove kKeyMoves[] = {
+    {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, CaretMove::Right, 0},
+    {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, CaretMove::Left, 0},
+    {QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord, CaretMove::WordRight, 0},
+    {QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord, CaretMove::WordLeft, 0},
+    {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, CaretMove::LineStart, 0},
+    {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, CaretMove::LineEnd, 0},
+    {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, CaretMove::TextStart,
+     0},
+    {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, CaretMove::TextEnd, 0},
+    {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, std::nullopt, 1},
+    {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, std::nullopt, -1},
+    {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, std::nullopt, 2},
+    {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, std::nullopt, -2},
+};
+
 }  // namespace
 
-DocumentEditor::DocumentEditor(QWidget* parent) : QPlainTextEdit(parent) {
-    setLineWrapMode(QPlainTextEdit::NoWrap);
-    setWordWrapMode(QTextOption::NoWrap);
+DocumentEditor::DocumentEditor(QWidget* parent) : QAbstractScrollArea(parent) {
     setFont(EditorFont());
-    setTabStopDistance(QFontMetricsF(font()).horizontalAdvance(u' ') * 8);
-    history_ = new EditHistory(this);
-    history_->Attach(document());
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    viewport()->setAcceptDrops(true);  // drops come through the viewport
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setBackgroundRole(QPalette::Base);
+    buffer_.changed = [this] { TextChangedInBuffer(); };
+    buffer_.caretMoved = [this] { CaretMoved(); };
+    static const bool accessible = [] {
+        QAccessible::installFactory(DocumentEditorAccessible::Factory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
+    const QFontMetrics metrics(font());
+    charWidth_ = std::max(1, metrics.horizontalAdvance(QLatin1Char('M')));
+    lineHeight_ = std::max(1, metrics.height());
+    ascent_ = metrics.ascent();
 }
 
-void DocumentEditor::SetLines(const toc::Lines& lines, const std::function<void()>& between) {
-    std::string joined;
-    std::size_t size = 0;
-    for (const std::string& line : lines) size += line.size() + 1;
-    joined.reserve(size);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i)
-            joined += '\n';
-        joined += lines[i];
-    }
-    // A new document filled before the editor sees it is laid out once, with no undo record
-    // of the whole text: much faster for large documents than replacing the text in place.
-    auto* fresh = new QTextDocument(this);
-    fresh->setDocumentLayout(new QPlainTextDocumentLayout(fresh));
-    fresh->setDefaultFont(font());
-    fresh->setUndoRedoEnabled(false);
-    // A large text goes in a piece at a time, with the window answering between the pieces.
-    constexpr std::size_t kPiece = std::size_t{1} << 18;
-    QTextCursor end(fresh);
-    for (std::size_t start = 0; start < joined.size();) {
-        std::size_t stop = std::min(joined.size(), start + kPiece);
-        if (stop < joined.size()) {
-            const std::size_t lf = joined.find('\n', stop);
-            stop = lf == std::string::npos ? joined.size() : lf + 1;
-        }
-        end.insertText(ui::ToEditorText(std::string_view(joined).substr(start, stop - start)));
-        start = stop;
-        if (between && start < joined.size())
-            between();
-    }
-    setDocument(fresh);  // deletes the previous document, a child of the editor
-    history_->Attach(fresh);
-    moveCursor(QTextCursor::Start);
+void DocumentEditor::SetLines(toc::Lines lines) {
+    buffer_.SetLines(std::move(lines));
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
 }
 
-toc::Lines DocumentEditor::Lines() const {
-    return toc::EditorLines(*document());
-}
-
-void DocumentEditor::ClearUndo() {
-    history_->Clear();
-}
-bool DocumentEditor::CanUndo() const {
-    return history_->CanUndo();
-}
-bool DocumentEditor::CanRedo() const {
-    return history_->CanRedo();
-}
-std::size_t DocumentEditor::UndoSteps() const {
-    return history_->UndoSteps();
-}
 void DocumentEditor::Undo() {
-    MoveCaret(history_->Undo());
+    buffer_.Undo();
 }
+
 void DocumentEditor::Redo() {
-    MoveCaret(history_->Redo());
+    buffer_.Redo();
 }
 
-void DocumentEditor::MoveCaret(int position) {
-    if (position < 0)
-        return;
-    QTextCursor cursor = textCursor();
-    cursor.setPosition(position);
-    setTextCursor(cursor);
-}
-
-// The standard menu's undo and redo would ask the document's own history, which is off.
-void DocumentEditor::contextMenuEvent(QContextMenuEvent* e) {
-    QMenu* menu = createStandardContextMenu(e->pos());
-    for (QAction* a : menu->actions()) {
-        if (a->objectName() == QStringLiteral("edit-undo")) {
-            a->setEnabled(CanUndo());
-            a->disconnect();
-            connect(a, &QAction::triggered, this, &DocumentEditor::Undo);
-        } else if (a->objectName() == QStringLiteral("edit-redo")) {
-            a->setEnabled(CanRedo());
-            a->disconnect();
-            connect(a, &QAction::triggered, this, &DocumentEditor::Redo);
-        }
+QString DocumentEditor::ShownText() const {
+    QString text;
+    for (int i = 0; i < buffer_.LineCount(); ++i) {
+        if (i > 0)
+            text += u'\n';
+        text += ui::ToEditorText(buffer_.Line(i));
     }
-    menu->exec(e->globalPos());
-    delete menu;
+    return text;
 }
+
+QString DocumentEditor::SelectedText() const {
+    return ui::ToEditorText(buffer_.SelectedText());
+}
+
+bool DocumentEditor::canPaste() const {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    return data && data->hasText();
+}
+
+std::string DocumentEditor::Storable(const QString& text) {
+    // Line ends of other systems are line ends here, not carriage-return glyphs.
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    ui::DocumentText stored = ui::FromEditorText(lines);
+    if (stored.replaced != 0)
+        emit replacementsMade(stored.replaced);
+    return std::move(stored.text);
+}
+
+void DocumentEditor::InsertText(const QString& text) {
+    const std::string stored = Storable(text);
+    if (stored.empty() && !buffer_.HasSelection())
+        return;
+    goalColumn_ = -1;
+    buffer_.ReplaceSelection(stored);
+}
+
+void DocumentEditor::MoveCaret(TextPosition at, bool keepAnchor) {
+    buffer_.SetCaret(at, keepAnchor);
+}
+
+void DocumentEditor::Select(toc::TextRange range) {
+    buffer_.Select(range);
+}
+
+void DocumentEditor::ScrollToLine(int line) {
+    verticalScrollBar()->setValue(line);
+}
+
+int DocumentEditor::TopLine() const {
+    return verticalScrollBar()->value();
+}
+
+void DocumentEditor::cut() {
+    if (!buffer_.HasSelection())
+        return;
+    copy();
+    buffer_.ReplaceSelection({});
+}
+
+void DocumentEditor::copy() {
+    if (buffer_.HasSelection())
+        QGuiApplication::clipboard()->setText(SelectedText());
+}
+
+void DocumentEditor::paste() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data && data->hasText())
+        InsertText(data->text());
+}
+
+void DocumentEditor::selectAll() {
+    buffer_.SelectAll();
+}
+
+// ---- Changes and the caret -------------------------------------------------------------
+
+void DocumentEditor::TextChangedInBuffer() {
+    std::size_t widest = 0;
+    for (const std::string& line : buffer_.ShownLines()) widest = std::max(widest, line.size());
+    // A tab may reach up to a tab stop further than its one byte.
+    widestLine_ = static_cast<int>(widest) + kTabStop;
+    UpdateScrollBars();
+    emit textChanged();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::TextUpdated);
+        QAccessible::updateAccessibility(&event);
+    }
+    CaretMoved();
+}
+
+void DocumentEditor::CaretMoved() {
+    EnsureCaretVisible();
+    RestartBlink();
+    viewport()->update();
+    emit cursorPositionChanged();
+    // Offsets cost a pass over the lines: only when something listens.
+    if (QAccessible::isActive()) {
+        QAccessibleTextCursorEvent event(this, buffer_.OffsetOf(buffer_.Caret()));
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+int DocumentEditor::VisibleLines() const {
+    return std::max(1, viewport()->height() / lineHeight_);
+}
+
+void DocumentEditor::UpdateScrollBars() {
+    const int visible = VisibleLines();
+    QScrollBar* vertical = verticalScrollBar();
+    vertical->setRange(0, std::max(0, buffer_.LineCount() - visible));
+    vertical->setPageStep(visible);
+    vertical->setSingleStep(1);
+    const int width = viewport()->width();
+    QScrollBar* horizontal = horizontalScrollBar();
+    horizontal->setRange(0, std::max(0, kLeftMargin + (widestLine_ + 1) * charWidth_ - width));
+    horizontal->setPageStep(width);
+    horizontal->setSingleStep(charWidth_);
+}
+
+void DocumentEditor::EnsureCaretVisible() {
+    const TextPosition caret = buffer_.Caret();
+    const int top = TopLine();
+    const int visible = VisibleLines();
+    if (caret.line < top)
+        verticalScrollBar()->setValue(caret.line);
+    else if (caret.line >= top + visible)
+        verticalScrollBar()->setValue(caret.line - visible + 1);
+    const int x = ShownColumn(buffer_.Line(caret.line), caret.column) * charWidth_;
+    QScrollBar* horizontal = horizontalScrollBar();
+    const int width = viewport()->width();
+    if (x < horizontal->value())
+        horizontal->setValue(x);
+    else if (kLeftMargin + x + charWidth_ > horizontal->value() + width)
+        horizontal->setValue(kLeftMargin + x + charWidth_ - width);
+}
+
+QRect DocumentEditor::CellRect(TextPosition at) const {
+    at = buffer_.Clamped(at);
+    const int x = kLeftMargin + ShownColumn(buffer_.Line(at.line), at.column) * charWidth_ -
+                  horizontalScrollBar()->value();
+    return {x, (at.line - TopLine()) * lineHeight_, charWidth_, lineHeight_};
+}
+
+QRect DocumentEditor::CaretRect() const {
+    QRect caret = CellRect(buffer_.Caret());
+    caret.setWidth(1);
+    return caret;
+}
+
+TextPosition DocumentEditor::PositionAt(QPoint point) const {
+    const int row = point.y() < 0 ? -1 : point.y() / lineHeight_;
+    const int line = std::clamp(TopLine() + row, 0, buffer_.LineCount() - 1);
+    const int x = point.x() - kLeftMargin + horizontalScrollBar()->value();
+    const int shown = std::max(0, (x + charWidth_ / 2) / charWidth_);
+    return {line, ColumnAtShown(buffer_.Line(line), shown)};
+}
+
+void DocumentEditor::RestartBlink() {
+    caretShown_ = true;
+    const int flash = QApplication::cursorFlashTime();
+    if (flash > 0 && hasFocus())
+        blink_.start(flash / 2, this);
+    else
+        blink_.stop();
+}
+
+void DocumentEditor::timerEvent(QTimerEvent* e) {
+    if (e->timerId() == autoScroll_.timerId()) {
+        MoveCaret(PositionAt(dragPoint_), true);
+        return;
+    }
+    if (e->timerId() != blink_.timerId())
+        return QAbstractScrollArea::timerEvent(e);
+    caretShown_ = !caretShown_;
+    viewport()->update(CaretRect());
+}
+
+// ---- Painting ----------------------------------------------------------------------------
+
+void DocumentEditor::paintEvent(QPaintEvent* e) {
+    QPainter painter(viewport());
+    const QPalette& colors = palette();
+    painter.fillRect(e->rect(), colors.base());
+    painter.setFont(font());
+    const int top = TopLine();
+    const int dx = horizontalScrollBar()->value();
+    // Only the columns on screen are drawn: a column's place is its number times the width.
+    const int firstColumn = dx / charWidth_;
+    const int columns = viewport()->width() / charWidth_ + 2;
+    const int xFirst = kLeftMargin + firstColumn * charWidth_ - dx;
+    const TextRange selection = buffer_.Selection();
+    const int first = top + e->rect().top() / lineHeight_;
+    const int last = std::min(buffer_.LineCount() - 1, top + e->rect().bottom() / lineHeight_);
+    for (int i = first; i <= last; ++i) {
+        const std::string& line = buffer_.Line(i);
+        const int y = (i - top) * lineHeight_;
+        const QString text = ShownLine(line).mid(firstColumn, columns);
+        painter.setPen(colors.text().color());
+        DrawCells(painter, xFirst, y + ascent_, text, charWidth_);
+        if (!buffer_.HasSelection() || i < selection.start.line || i > selection.end.line)
+            continue;
+        // The selection takes the line break too, one column after the line's end.
+        const int from = i == selection.start.line ? ShownColumn(line, selection.start.column) : 0;
+        const int to = i == selection.end.line
+                           ? ShownColumn(line, selection.end.column)
+                           : ShownColumn(line, static_cast<int>(line.size())) + 1;
+        if (to <= from)
+            continue;
+        const QRect band(kLeftMargin + from * charWidth_ - dx, y, (to - from) * charWidth_,
+                         lineHeight_);
+        painter.fillRect(band, colors.highlight());
+        painter.save();
+        painter.setClipRect(band);
+        painter.setPen(colors.highlightedText().color());
+        DrawCells(painter, xFirst, y + ascent_, text, charWidth_);
+        painter.restore();
+    }
+    if (!preedit_.isEmpty()) {
+        // The composition covers the text after the caret until it is committed.
+        const QRect at = CellRect(buffer_.Caret());
+        const QRect band(at.topLeft(),
+                         QSize(static_cast<int>(preedit_.size()) * charWidth_, lineHeight_));
+        painter.fillRect(band, colors.base());
+        QFont underlined = font();
+        underlined.setUnderline(true);
+        painter.setFont(underlined);
+        painter.setPen(colors.text().color());
+        DrawCells(painter, band.left(), band.top() + ascent_, preedit_, charWidth_);
+        painter.setFont(font());
+    }
+    if (hasFocus() && caretShown_)
+        painter.fillRect(CaretRect(), colors.text());
+}
+
+void DocumentEditor::resizeEvent(QResizeEvent* e) {
+    QAbstractScrollArea::resizeEvent(e);
+    UpdateScrollBars();
+}
+
+void DocumentEditor::Print(QPrinter* printer) const {
+    QPainter painter(printer);
+    painter.setFont(font());
+    const QFontMetrics metrics(font(), printer);
+    const int height = printer->pageLayout().paintRectPixels(printer->resolution()).height();
+    int y = 0;
+    for (int i = 0; i < buffer_.LineCount(); ++i) {
+        if (y + metrics.height() > height) {
+            printer->newPage();
+            y = 0;
+        }
+        DrawCells(painter, 0, y + metrics.ascent(), ShownLine(buffer_.Line(i)),
+                  metrics.horizontalAdvance(QLatin1Char('M')));
+        y += metrics.height();
+    }
+}
+
+// ---- Keys, mouse, input methods ----------------------------------------------------------
 
 bool DocumentEditor::event(QEvent* e) {
     if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
         e->accept();  // the key comes to keyPressEvent, which drops it
         return true;
     }
-    return QPlainTextEdit::event(e);
+    if (e->type() == QEvent::FontChange) {
+        const QFontMetrics metrics(font());
+        charWidth_ = std::max(1, metrics.horizontalAdvance(QLatin1Char('M')));
+        lineHeight_ = std::max(1, metrics.height());
+        ascent_ = metrics.ascent();
+        UpdateScrollBars();
+    }
+    // Tab is a character of the text, not a move to the next widget.
+    if (e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ControlModifier)) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(e);
 }
 
-QString DocumentEditor::Storable(const QString& text) {
-    // Line ends of other systems are line ends here, not carriage-return glyphs.
-    // A line break inside a line (U+2028) is an ordinary one: the documents have no other.
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-        .replace(u'\r', u'\n')
-        .replace(QChar(0x2028), u'\n');
-    const ui::DocumentText stored = ui::FromEditorText(lines);
-    if (stored.replaced == 0)
-        return lines;
-    emit replacementsMade(stored.replaced);
-    return ui::ToEditorText(stored.text);
+bool DocumentEditor::MoveByKey(QKeyEvent* e) {
+    // Ctrl+Up and Ctrl+Down move the view a line, the caret stays.
+    if ((e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) &&
+        e->modifiers() == Qt::ControlModifier) {
+        verticalScrollBar()->setValue(TopLine() + (e->key() == Qt::Key_Up ? -1 : 1));
+        return true;
+    }
+    for (const KeyMove& m : kKeyMoves) {
+        const bool select = e->matches(m.select);
+        if (!select && !e->matches(m.move))
+            continue;
+        TextPosition to;
+        if (m.along) {
+            goalColumn_ = -1;
+            // An arrow without Shift ends a selection at its side.
+            const TextRange selection = buffer_.Selection();
+            if (!select && buffer_.HasSelection() && *m.along == CaretMove::Left)
+                to = selection.start;
+            else if (!select && buffer_.HasSelection() && *m.along == CaretMove::Right)
+                to = selection.end;
+            else
+                to = buffer_.Moved(buffer_.Caret(), *m.along);
+        } else {
+            const TextPosition caret = buffer_.Caret();
+            if (goalColumn_ < 0)
+                goalColumn_ = ShownColumn(buffer_.Line(caret.line), caret.column);
+            const int lines = std::abs(m.lines) == 2 ? VisibleLines() * (m.lines / 2) : m.lines;
+            const int line = std::clamp(caret.line + lines, 0, buffer_.LineCount() - 1);
+            to = {line, ColumnAtShown(buffer_.Line(line), goalColumn_)};
+            if (std::abs(m.lines) == 2)
+                verticalScrollBar()->setValue(TopLine() + lines);
+        }
+        MoveCaret(to, select);
+        return true;
+    }
+    return false;
+}
+
+bool DocumentEditor::EditByKey(QKeyEvent* e) {
+    const TextPosition caret = buffer_.Caret();
+    const auto erase = [&](CaretMove move) {
+        goalColumn_ = -1;
+        if (buffer_.HasSelection())
+            buffer_.ReplaceSelection({});
+        else
+            buffer_.Replace({caret, buffer_.Moved(caret, move)}, {});
+    };
+    if (e->matches(QKeySequence::Undo))
+        Undo();
+    else if (e->matches(QKeySequence::Redo))
+        Redo();
+    else if (e->matches(QKeySequence::Cut))
+        cut();
+    else if (e->matches(QKeySequence::Copy))
+        copy();
+    else if (e->matches(QKeySequence::Paste))
+        paste();
+    else if (e->matches(QKeySequence::SelectAll))
+        selectAll();
+    else if (e->matches(QKeySequence::DeleteEndOfWord))
+        erase(CaretMove::WordRight);
+    else if (e->matches(QKeySequence::DeleteStartOfWord))
+        erase(CaretMove::WordLeft);
+    else if (e->key() == Qt::Key_Delete && !(e->modifiers() & ~Qt::KeypadModifier))
+        erase(CaretMove::Right);
+    else if (e->key() == Qt::Key_Backspace && !(e->modifiers() & ~Qt::ShiftModifier))
+        erase(CaretMove::Left);
+    // Shift+Enter too is an ordinary line break: the documents know no other.
+    else if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+             !(e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        InsertText(QStringLiteral("\n"));
+    else
+        return false;
+    return true;
 }
 
 void DocumentEditor::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F1)
         return;
-    // Shift+Enter would break the line inside it; the documents know only line ends.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
-        (e->modifiers() & Qt::ShiftModifier)) {
-        QKeyEvent plain(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text(),
-                        e->isAutoRepeat(), static_cast<ushort>(e->count()));
-        QPlainTextEdit::keyPressEvent(&plain);
-        emit caretEvent();
-        return;
-    }
-    // The editor's own keys for these would ask the document's history, which is off.
-    if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
-        e->matches(QKeySequence::Undo) ? Undo() : Redo();
-        emit caretEvent();
+    if (MoveByKey(e) || EditByKey(e)) {
+        e->accept();
         return;
     }
     const QString text = e->text();
-    const bool typed = !text.isEmpty() && text.at(0).isPrint();
-    if (typed) {
-        const QString storable = Storable(text);
-        if (storable != text) {
-            insertPlainText(storable);
-            emit caretEvent();
-            return;
-        }
+    if (!text.isEmpty() && (text.at(0).isPrint() || text.at(0) == u'\t') &&
+        !(e->modifiers() & Qt::ControlModifier)) {
+        InsertText(text);
+        e->accept();
+        return;
     }
-    QPlainTextEdit::keyPressEvent(e);
-    emit caretEvent();
+    QAbstractScrollArea::keyPressEvent(e);
 }
 
-void DocumentEditor::keyReleaseEvent(QKeyEvent* e) {
-    QPlainTextEdit::keyReleaseEvent(e);
-    emit caretEvent();
+void DocumentEditor::mousePressEvent(QMouseEvent* e) {
+    // The middle button pastes the text selected last, where X11 keeps it.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (e->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+        MoveCaret(PositionAt(e->position().toPoint()));
+        InsertText(clipboard->text(QClipboard::Selection));
+        return;
+    }
+    if (e->button() != Qt::LeftButton)
+        return QAbstractScrollArea::mousePressEvent(e);
+    goalColumn_ = -1;
+    MoveCaret(PositionAt(e->position().toPoint()), e->modifiers() & Qt::ShiftModifier);
+}
+
+void DocumentEditor::mouseMoveEvent(QMouseEvent* e) {
+    if (!(e->buttons() & Qt::LeftButton))
+        return;
+    dragPoint_ = e->position().toPoint();
+    MoveCaret(PositionAt(dragPoint_), true);
+    if (viewport()->rect().contains(dragPoint_))
+        autoScroll_.stop();
+    else if (!autoScroll_.isActive())
+        autoScroll_.start(50, this);
 }
 
 void DocumentEditor::mouseReleaseEvent(QMouseEvent* e) {
-    QPlainTextEdit::mouseReleaseEvent(e);
-    emit caretEvent();
+    autoScroll_.stop();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (buffer_.HasSelection() && clipboard->supportsSelection())
+        clipboard->setText(SelectedText(), QClipboard::Selection);
+    e->accept();  // the press placed the caret
+}
+
+void DocumentEditor::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton)
+        return QAbstractScrollArea::mouseDoubleClickEvent(e);
+    const TextPosition at = PositionAt(e->position().toPoint());
+    const std::string& line = buffer_.Line(at.line);
+    int start = at.column;
+    int end = at.column;
+    while (start > 0 && IsWordChar(line[static_cast<std::size_t>(start - 1)])) --start;
+    while (end < static_cast<int>(line.size()) && IsWordChar(line[static_cast<std::size_t>(end)]))
+        ++end;
+    buffer_.Select({{at.line, start}, {at.line, end}});
 }
 
 void DocumentEditor::inputMethodEvent(QInputMethodEvent* e) {
-    const QString storable = Storable(e->commitString());
-    if (storable != e->commitString())
-        e->setCommitString(storable);
-    QPlainTextEdit::inputMethodEvent(e);
+    if (e->replacementLength() > 0 && !buffer_.HasSelection()) {
+        const TextPosition caret = buffer_.Caret();
+        const int from = caret.column + e->replacementStart();
+        buffer_.Select({{caret.line, from}, {caret.line, from + e->replacementLength()}});
+    }
+    if (!e->commitString().isEmpty() || buffer_.HasSelection())
+        InsertText(e->commitString());
+    preedit_ = e->preeditString();
+    viewport()->update();
+    e->accept();
 }
 
-void DocumentEditor::insertFromMimeData(const QMimeData* source) {
-    if (!source || !source->hasText())
+QVariant DocumentEditor::inputMethodQuery(Qt::InputMethodQuery query) const {
+    const TextPosition caret = buffer_.Caret();
+    const TextPosition anchor = buffer_.Anchor();
+    switch (query) {
+        case Qt::ImEnabled:
+            return true;
+        case Qt::ImCursorRectangle:
+            return CaretRect().translated(viewport()->pos());
+        case Qt::ImFont:
+            return font();
+        case Qt::ImCursorPosition:
+            return caret.column;
+        case Qt::ImAnchorPosition:
+            return anchor.line == caret.line ? anchor.column : caret.column;
+        case Qt::ImSurroundingText:
+            return ui::ToEditorText(buffer_.Line(caret.line));
+        case Qt::ImCurrentSelection:
+            return SelectedText();
+        case Qt::ImHints:
+            return static_cast<int>(Qt::ImhMultiLine);
+        default:
+            return QAbstractScrollArea::inputMethodQuery(query);
+    }
+}
+
+void DocumentEditor::contextMenuEvent(QContextMenuEvent* e) {
+    QMenu menu(this);
+    const bool selected = buffer_.HasSelection();
+    menu.addAction(QStringLiteral("&Отменить"), this, &DocumentEditor::Undo)->setEnabled(CanUndo());
+    menu.addAction(QStringLiteral("&Повторить"), this, &DocumentEditor::Redo)
+        ->setEnabled(CanRedo());
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("&Вырезать"), this, &DocumentEditor::cut)->setEnabled(selected);
+    menu.addAction(QStringLiteral("&Копировать"), this, &DocumentEditor::copy)
+        ->setEnabled(selected);
+    menu.addAction(QStringLiteral("Вст&авить"), this, &DocumentEditor::paste)
+        ->setEnabled(canPaste());
+    menu.addAction(QStringLiteral("&Удалить"), this, [this] { buffer_.ReplaceSelection({}); })
+        ->setEnabled(selected);
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Выделить &всё"), this, &DocumentEditor::selectAll);
+    menu.exec(e->globalPos());
+}
+
+void DocumentEditor::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+}
+
+void DocumentEditor::dragMoveEvent(QDragMoveEvent* e) {
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+}
+
+// Dropped text goes in where it is dropped, as pasted text goes in at the caret.
+void DocumentEditor::dropEvent(QDropEvent* e) {
+    if (!e->mimeData()->hasText())
         return;
-    insertPlainText(Storable(source->text()));
+    MoveCaret(PositionAt(e->position().toPoint()));  // viewport coordinates, as the mouse
+    InsertText(e->mimeData()->text());
+    e->acceptProposedAction();
+}
+
+void DocumentEditor::focusInEvent(QFocusEvent* e) {
+    QAbstractScrollArea::focusInEvent(e);
+    RestartBlink();
+    viewport()->update();
+}
+
+void DocumentEditor::focusOutEvent(QFocusEvent* e) {
+    QAbstractScrollArea::focusOutEvent(e);
+    blink_.stop();
+    viewport()->update();
 }
 
 }  // namespace tocvert

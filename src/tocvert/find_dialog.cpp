@@ -4,24 +4,32 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
 
+#include "tocvert/document_editor.h"
 #include "uicommon/editor_text.h"
 #include "uicommon/prompter.h"
 
 namespace tocvert {
 namespace {
 
-// The replacement goes into the document: only what code page 866 holds.
-QString Storable(const QString& text) {
-    return ui::ToEditorText(ui::FromEditorText(text).text);
+// The replacement as the document's bytes: only what code page 866 holds.
+std::string Stored(const QString& text) {
+    return ui::FromEditorText(text).text;
+}
+
+// The pattern as the document's bytes; nothing when it holds a character the document
+// cannot (its stand-in would find other text).
+std::optional<std::string> Searchable(const QString& pattern) {
+    ui::DocumentText stored = ui::FromEditorText(pattern);
+    if (stored.replaced != 0)
+        return std::nullopt;
+    return std::move(stored.text);
 }
 
 }  // namespace
 
-FindDialog::FindDialog(QPlainTextEdit* editor, QWidget* parent) : QDialog(parent), editor_(editor) {
+FindDialog::FindDialog(DocumentEditor* editor, QWidget* parent) : QDialog(parent), editor_(editor) {
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("&Найти:"), this), 0, 0);
     findEdit = new QLineEdit(this);
@@ -58,8 +66,8 @@ void FindDialog::ShowFor(bool replace) {
     for (QWidget* w : std::initializer_list<QWidget*>{replaceLabel_, replaceEdit, replaceButton_,
                                                       replaceAllButton_})
         w->setVisible(replace);
-    const QString selected = editor_->textCursor().selectedText();
-    if (!selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator))
+    const QString selected = editor_->SelectedText();
+    if (!selected.isEmpty() && !selected.contains(u'\n'))
         findEdit->setText(selected);
     adjustSize();
     show();
@@ -76,42 +84,34 @@ QString FindDialog::Pattern() const {
 bool FindDialog::FindNext() {
     if (Pattern().isEmpty())
         return false;
-    QTextDocument::FindFlags flags;
-    if (matchCase->isChecked())
-        flags |= QTextDocument::FindCaseSensitively;
-    if (backwards->isChecked())
-        flags |= QTextDocument::FindBackward;
-    if (editor_->find(Pattern(), flags))
+    const std::optional<std::string> pattern = Searchable(Pattern());
+    const std::optional<toc::TextRange> found =
+        pattern ? editor_->Buffer().Find(*pattern, !backwards->isChecked(), matchCase->isChecked())
+                : std::nullopt;
+    if (found) {
+        editor_->Select(*found);
         return true;
+    }
     ui::ShowMessage(QStringLiteral("Не удается найти \"%1\".").arg(Pattern()),
                     ui::MessageIcon::Information);
     return false;
 }
 
 bool FindDialog::ReplaceOne() {
-    QTextCursor cursor = editor_->textCursor();
     const Qt::CaseSensitivity cs = matchCase->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    if (cursor.hasSelection() && QString::compare(cursor.selectedText(), Pattern(), cs) == 0)
-        cursor.insertText(Storable(replaceEdit->text()));
+    const QString selected = editor_->SelectedText();
+    if (!selected.isEmpty() && QString::compare(selected, Pattern(), cs) == 0)
+        editor_->Buffer().ReplaceSelection(Stored(replaceEdit->text()));
     return FindNext();
 }
 
 int FindDialog::ReplaceAll() {
     if (Pattern().isEmpty())
         return 0;
-    QTextDocument::FindFlags flags;
-    if (matchCase->isChecked())
-        flags |= QTextDocument::FindCaseSensitively;
-    QTextDocument* doc = editor_->document();
-    QTextCursor edit(doc);
-    edit.beginEditBlock();
-    int count = 0;
-    for (QTextCursor found = doc->find(Pattern(), 0, flags); !found.isNull();
-         found = doc->find(Pattern(), found, flags)) {
-        found.insertText(Storable(replaceEdit->text()));
-        ++count;
-    }
-    edit.endEditBlock();
+    const std::optional<std::string> pattern = Searchable(Pattern());
+    const int count = pattern ? editor_->Buffer().ReplaceAll(*pattern, Stored(replaceEdit->text()),
+                                                             matchCase->isChecked())
+                              : 0;
     if (count > 0)
         emit replacedAll();
     ui::ShowMessage(QStringLiteral("Заменено: %1").arg(count), ui::MessageIcon::Information);

@@ -5,15 +5,16 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace tocvert {
 
+class DocumentEditor;
+
 class FindDialog final : public QDialog {
     Q_OBJECT
 public:
-    FindDialog(QPlainTextEdit* editor, QWidget* parent);
+    FindDialog(DocumentEditor* editor, QWidget* parent);
 
     void ShowFor(bool replace);
     QString Pattern() const;
@@ -32,7 +33,7 @@ signals:
     void replacedAll();
 
 private:
-    QPlainTextEdit* editor_;
+    DocumentEditor* editor_;
     QLabel* replaceLabel_;
     QPushButton* replaceButton_;
     QPushButton* replaceAllButton_;

@@ -88,7 +88,7 @@ void CMainFrame::BuildCommands() {
     CTocvertView* v = view_;
     DocumentEditor* e = v->Editor();
     auto idle = [v] { return !v->busy; };
-    auto selected = [e] { return e->textCursor().hasSelection(); };
+    auto selected = [e] { return e->Buffer().HasSelection(); };
     commands_->Add({
         CommandRow(kFileNew, "Создать")
             .Keys({Key("Ctrl+N")})
@@ -189,23 +189,23 @@ void CMainFrame::BuildCommands() {
         CommandRow(kInsertTocTag, "&Вставить тег оглавления",
                    "Вставка тега оглавления в текст документа\nВставить тег оглавления")
             .Does([v, e] {
-                toc::InsertTocTagAtSelection(*e);
+                toc::InsertTocTagAtSelection(e->Buffer());
                 v->RefreshToc(true);
             })
             .Icon(Icon("toc_tag")),
         CommandRow(kUpperCase, "В &верхний регистр",
                    "Перевод букв в выделеном блоке текста в верхний регистр\nВ верхний регистр")
-            .Does([e] { toc::ConvertSelectionCase(*e, toc::SelectionCase::Upper); })
+            .Does([e] { toc::ConvertSelectionCase(e->Buffer(), toc::SelectionCase::Upper); })
             .When(selected)
             .Icon(Icon("upper_case")),
         CommandRow(kLowerCase, "В &нижний регистр",
                    "Перевод букв в выделеном блоке текста в нижний регистр\nВ нижний регистр")
-            .Does([e] { toc::ConvertSelectionCase(*e, toc::SelectionCase::Lower); })
+            .Does([e] { toc::ConvertSelectionCase(e->Buffer(), toc::SelectionCase::Lower); })
             .When(selected)
             .Icon(Icon("lower_case")),
         CommandRow(kDeleteTocItems, "&Удалить пункты оглавления")
             .Does([v, e] {
-                toc::DeleteTocItemsInEditorSelection(*e);
+                toc::DeleteTocItemsInEditorSelection(e->Buffer());
                 v->RefreshToc(true);
             })
             .When(selected)
@@ -352,20 +352,13 @@ void CMainFrame::ShowStatusMessage(const QString& text) {
 
 void CMainFrame::RunPanelButton(toc::PanelButton button) {
     toc::UiPanelPrompter prompter(this);
-    toc::TocPanelContext context{*view_->Editor(),
+    toc::TocPanelContext context{view_->Editor()->Buffer(),
                                  *tocBar_->Panel(),
                                  view_->tocList,
                                  doc_->filter,
                                  doc_->upperWords,
                                  prompter,
-                                 [this](bool keep) { view_->RefreshToc(keep); },
-                                 [this](bool undo) {
-                                     DocumentEditor* editor = view_->Editor();
-                                     if (undo ? !editor->CanUndo() : !editor->CanRedo())
-                                         return false;
-                                     undo ? editor->Undo() : editor->Redo();
-                                     return true;
-                                 }};
+                                 [this](bool keep) { view_->RefreshToc(keep); }};
     toc::RunPanelButton(context, button);
 }
 

@@ -9,7 +9,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QSettings>
-#include <QTextBlock>
 #include <QVBoxLayout>
 
 #include "settings/settings_write_rule.h"
@@ -85,9 +84,8 @@ CTocvertView::CTocvertView(CTocvertDoc& doc, ViewHost& host, const toc::Clock& c
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(editor_);
     setFocusProxy(editor_);
-    connect(editor_, &QPlainTextEdit::textChanged, this, &CTocvertView::TextChanged);
-    connect(editor_, &DocumentEditor::caretEvent, this, &CTocvertView::ShowCaretPosition);
-    connect(editor_, &QPlainTextEdit::cursorPositionChanged, this,
+    connect(editor_, &DocumentEditor::textChanged, this, &CTocvertView::TextChanged);
+    connect(editor_, &DocumentEditor::cursorPositionChanged, this,
             &CTocvertView::ShowCaretPosition);
     // The command rules run whenever the program goes idle; asking the clipboard there would
     // wake it again with the answer (another program owns the clipboard): the answer is
@@ -127,16 +125,16 @@ void CTocvertView::DocumentReporter::ShowError(const std::string& text, toc::Mes
 
 // ---- Editor and TOC list -------------------------------------------------------------
 
-void CTocvertView::SetEditorLines(const toc::Lines& lines) {
+void CTocvertView::SetEditorLines(toc::Lines lines) {
     settingText_ = true;
     editor_->setUpdatesEnabled(false);
-    // While a document opens, the window answers between the pieces of a large text.
-    editor_->SetLines(lines, busy ? std::function<void()>(ui::PumpMessages) : nullptr);
-    RebuildTocList(lines);
+    editor_->SetLines(std::move(lines));
+    const toc::Lines& shown = editor_->Buffer().ShownLines();
+    RebuildTocList(shown);
     host_.FillTocPanel(tocList, false, false);
     std::size_t longest = 0;
-    for (const std::string& line : lines) longest = std::max(longest, line.size());
-    const int count = static_cast<int>(std::max<std::size_t>(lines.size(), 1));
+    for (const std::string& line : shown) longest = std::max(longest, line.size());
+    const int count = editor_->Buffer().LineCount();
     host_.FitCaretPane(CaretPaneText(count, static_cast<int>(longest) + 1, count));
     editor_->setUpdatesEnabled(true);
     settingText_ = false;
@@ -161,7 +159,8 @@ void CTocvertView::RefreshToc(bool keepPosition) {
 }
 
 void CTocvertView::ScrollToTocEntry(int index) {
-    toc::ScrollToTocEntry(*editor_, tocList, index);
+    if (const std::optional<int> line = toc::TocEntryLine(tocList, index))
+        editor_->ScrollToLine(*line);
 }
 
 void CTocvertView::UpdateTitle() {
@@ -177,11 +176,9 @@ void CTocvertView::TextChanged() {
 }
 
 void CTocvertView::ShowCaretPosition() {
-    const QTextCursor cursor = editor_->textCursor();
-    const QTextBlock block = editor_->document()->findBlock(cursor.position());
-    const int column = cursor.selectionEnd() - block.position();
+    const toc::TextPosition caret = editor_->Buffer().Caret();
     host_.ShowCaretText(
-        CaretPaneText(block.blockNumber() + 1, column + 1, editor_->document()->blockCount()));
+        CaretPaneText(caret.line + 1, caret.column + 1, editor_->Buffer().LineCount()));
 }
 
 bool CTocvertView::CanUndo() const {
@@ -242,9 +239,11 @@ CTocvertView::OpenOutcome CTocvertView::Open(const std::string& path) {
         EndBusy();
         return OpenOutcome::Refused;
     }
-    toc::Lines lines = document.body;
+    // The text lives once, as the editor's lines; the save puts them back for its writing.
+    toc::Lines lines = std::move(document.body);
+    document.body.clear();
     const bool converted = doc_.RunTocConversion(lines);
-    SetEditorLines(lines);
+    SetEditorLines(std::move(lines));
     // A document is worth saving untouched only when the engine converted it: one it refused,
     // a file that is not a document and one whose end is hidden stay as they are until edited.
     modified = converted && IsDocument(document) && !document.cutAtEndOfFileByte;
@@ -287,6 +286,7 @@ bool CTocvertView::SaveDocument() {
                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
     const bool written = document.Save(save);
+    toc::Lines().swap(document.body);
     if (!written) {
         // The edits are not in the file: they stay modified, and whatever was to follow
         // the save does not happen.
@@ -511,13 +511,13 @@ void CTocvertView::Print() {
     QPrinter& printer = Printer();
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
-        editor_->print(&printer);
+        editor_->Print(&printer);
 }
 
 void CTocvertView::PrintPreview() {
     QPrintPreviewDialog preview(&Printer(), this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, editor_,
-            [this](QPrinter* p) { editor_->print(p); });
+            [this](QPrinter* p) { editor_->Print(p); });
     preview.exec();
 }
 

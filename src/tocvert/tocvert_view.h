@@ -54,7 +54,7 @@ public:
     void ShowOptions();
 
     // Editor and TOC list.
-    void SetEditorLines(const toc::Lines& lines);
+    void SetEditorLines(toc::Lines lines);
     toc::Lines GetEditorLines() const;
     void RebuildTocList(const toc::Lines& lines);
     void RefreshToc(bool keepPosition);

@@ -1,6 +1,4 @@
-#include <QPlainTextEdit>
 #include <QTest>
-#include <QTextBlock>
 
 #include "engine/upper_case_words_dict.h"
 #include "qt_fixture.h"
@@ -14,21 +12,15 @@ using namespace toc::testing;
 
 namespace {
 
-void Load(QPlainTextEdit& editor, const Lines& lines) {
-    editor.setPlainText(EditorTextOf(lines));
-    editor.document()->clearUndoRedoStacks();
+// The editor's lines of a text as the editor shows it.
+void Load(LineBuffer& buffer, const QString& text) {
+    buffer.SetLines(SplitAtEveryLineFeed(ui::FromEditorText(text).text));
 }
 
-Lines Current(const QPlainTextEdit& editor) {
-    return EditorLines(*editor.document());
-}
-
-// Selects from the start of line a to the start of line b.
-void SelectLines(QPlainTextEdit& editor, int a, int b) {
-    QTextCursor cursor(editor.document());
-    cursor.setPosition(editor.document()->findBlockByNumber(a).position());
-    cursor.setPosition(editor.document()->findBlockByNumber(b).position(), QTextCursor::KeepAnchor);
-    editor.setTextCursor(cursor);
+QString Shown(const LineBuffer& buffer) {
+    QStringList lines;
+    for (const std::string& line : buffer.ShownLines()) lines << ui::ToEditorText(line);
+    return lines.join(u'\n');
 }
 
 const CContentFilter kAll;
@@ -39,99 +31,91 @@ const CUpperCaseWordsDict kWords;
 class EditorCommandsTest : public QObject {
     Q_OBJECT
 private slots:
-    void editorLinesDropTheEmptyLastLineAndCarriageReturns() {
-        QPlainTextEdit editor;
-        editor.setPlainText(QStringLiteral("a\r\nб\n\nc\n"));
-        QCOMPARE(Current(editor), (Lines{"a", Utf8ToCp1251("б"), "", "c"}));
-        editor.setPlainText(QString());
-        QCOMPARE(Current(editor), Lines{});
-    }
-
     void shiftIsOneUndoStepAndRedoable() {
         // More blocks than the editor's 100 undo steps would hold one by one.
         std::vector<int> stars(150, 2);
         stars.front() = 1;
         const Lines lines = MakeLevels(stars);
-        QPlainTextEdit editor;
-        Load(editor, lines);
+        LineBuffer buffer;
+        buffer.SetLines(lines);
         const TocList shown = ListOf(lines);
         const TocCommandResult result = ShiftLevels({lines, shown, {0}, kAll}, true, kWords);
         QCOMPARE(result.replacements.size(), std::size_t{150});
-        ApplyLineReplacements(editor, result.replacements);
-        QCOMPARE(Current(editor), ApplyReplacements(lines, result.replacements));
-        QCOMPARE(StarsOf(Current(editor)).back(), 3);
-        editor.undo();
-        QCOMPARE(Current(editor), lines);
-        QVERIFY(!editor.document()->isUndoAvailable());
-        editor.redo();
-        QCOMPARE(Current(editor), ApplyReplacements(lines, result.replacements));
+        buffer.Apply(result.replacements);
+        QCOMPARE(buffer.DocumentLines(), ApplyReplacements(lines, result.replacements));
+        QCOMPARE(StarsOf(buffer.DocumentLines()).back(), 3);
+        buffer.Undo();
+        QCOMPARE(buffer.DocumentLines(), lines);
+        QVERIFY(!buffer.CanUndo());
+        buffer.Redo();
+        QCOMPARE(buffer.DocumentLines(), ApplyReplacements(lines, result.replacements));
     }
 
     void deleteBlocksThenUndo() {
         const Lines lines = MakeLevels({1, 2, 3, 1});
-        QPlainTextEdit editor;
-        Load(editor, lines);
+        LineBuffer buffer;
+        buffer.SetLines(lines);
         const TocList shown = ListOf(lines);
-        ApplyLineReplacements(editor, DeleteTocBlocks({lines, shown, {0, 2}, kAll}).replacements);
-        QCOMPARE(TextsOf(Current(editor)), (std::vector<std::string>{"**\nПункт 2", "*\nПункт 4"}));
-        editor.undo();
-        QCOMPARE(Current(editor), lines);
+        buffer.Apply(DeleteTocBlocks({lines, shown, {0, 2}, kAll}).replacements);
+        QCOMPARE(TextsOf(buffer.DocumentLines()),
+                 (std::vector<std::string>{"**\nПункт 2", "*\nПункт 4"}));
+        buffer.Undo();
+        QCOMPARE(buffer.DocumentLines(), lines);
     }
 
     void deleteTheBlockThatEndsTheText() {
         Lines lines = MakeLevels({1, 2});
         lines.pop_back();
-        QPlainTextEdit editor;
-        editor.setPlainText(EditorTextOf(lines).chopped(1));
+        LineBuffer buffer;
+        buffer.SetLines(lines);
         const TocList shown = ListOf(lines);
         const TocCommandResult result = DeleteTocBlocks({lines, shown, {1}, kAll});
-        ApplyLineReplacements(editor, result.replacements);
-        QCOMPARE(Current(editor), ApplyReplacements(lines, result.replacements));
+        buffer.Apply(result.replacements);
+        QCOMPARE(buffer.DocumentLines(), ApplyReplacements(lines, result.replacements));
     }
 
     void deleteItemsInSelectionKeepsTwoEmptyTags() {
         const Lines lines = MakeDocument({{1, {"А"}}, {2, {"Б"}}, {1, {"В"}}});
-        QPlainTextEdit editor;
-        Load(editor, lines);
-        SelectLines(editor, 1, 10);  // the first ОГЛ line up to the line after the second КОН
-        DeleteTocItemsInEditorSelection(editor);
-        QCOMPARE(TextsOf(Current(editor)), (std::vector<std::string>{"", "", "*\nВ"}));
-        QCOMPARE(Current(editor)[1], MarkerLine(Marker::TocOpen));
-        QCOMPARE(Current(editor)[2], MarkerLine(Marker::TocClose));
+        LineBuffer buffer;
+        buffer.SetLines(lines);
+        // The first ОГЛ line up to the line after the second КОН.
+        buffer.Select({{1, 0}, {10, 0}});
+        DeleteTocItemsInEditorSelection(buffer);
+        const Lines now = buffer.DocumentLines();
+        QCOMPARE(TextsOf(now), (std::vector<std::string>{"", "", "*\nВ"}));
+        QCOMPARE(now[1], MarkerLine(Marker::TocOpen));
+        QCOMPARE(now[2], MarkerLine(Marker::TocClose));
     }
 
     // The caret stays on the text it was in, now the line after the new tag: what is typed
     // next does not break a marker line.
     void insertTagPutsTheCaretAfterTheTag() {
-        QPlainTextEdit editor;
-        editor.setPlainText(QStringLiteral("первая\nвторая строка\nтретья"));
-        QTextCursor cursor(editor.document());
-        cursor.setPosition(10);  // inside the second line
-        cursor.setPosition(20, QTextCursor::KeepAnchor);
-        editor.setTextCursor(cursor);
-        InsertTocTagAtSelection(editor);
-        const Lines lines = Current(editor);
+        LineBuffer buffer;
+        Load(buffer, QStringLiteral("первая\nвторая строка\nтретья"));
+        buffer.Select({{1, 3}, {1, 13}});  // inside the second line
+        InsertTocTagAtSelection(buffer);
+        const Lines lines = buffer.DocumentLines();
         QCOMPARE(lines.size(), std::size_t{5});
         QCOMPARE(lines[1], MarkerLine(Marker::TocOpen));
         QCOMPARE(lines[2], MarkerLine(Marker::TocClose));
-        QCOMPARE(editor.textCursor().blockNumber(), 3);
-        QCOMPARE(editor.textCursor().positionInBlock(), 3);
-        QVERIFY(!editor.textCursor().hasSelection());
-        editor.undo();
-        QCOMPARE(editor.toPlainText(), QStringLiteral("первая\nвторая строка\nтретья"));
+        QCOMPARE(buffer.Caret(), (TextPosition{3, 3}));
+        QVERIFY(!buffer.HasSelection());
+        buffer.Undo();
+        QCOMPARE(Shown(buffer), QStringLiteral("первая\nвторая строка\nтретья"));
     }
 
+    // Box characters and signs have no case of their own and stay.
     void selectionToCapitalsAndSmallLetters() {
-        QPlainTextEdit editor;
-        editor.setPlainText(QStringLiteral("Российская Федерация, ст. 5 ✓ Ёж"));
-        editor.selectAll();
-        ConvertSelectionCase(editor, SelectionCase::Upper);
-        QCOMPARE(editor.toPlainText(), QStringLiteral("РОССИЙСКАЯ ФЕДЕРАЦИЯ, СТ. 5 ✓ ЁЖ"));
-        editor.selectAll();
-        ConvertSelectionCase(editor, SelectionCase::Lower);
-        QCOMPARE(editor.toPlainText(), QStringLiteral("российская федерация, ст. 5 ✓ ёж"));
-        editor.undo();
-        QCOMPARE(editor.toPlainText(), QStringLiteral("РОССИЙСКАЯ ФЕДЕРАЦИЯ, СТ. 5 ✓ ЁЖ"));
+        LineBuffer buffer;
+        Load(buffer, QStringLiteral("Российская Федерация, ст. 5 │ Ёж"));
+        buffer.SelectAll();
+        ConvertSelectionCase(buffer, SelectionCase::Upper);
+        QCOMPARE(Shown(buffer), QStringLiteral("РОССИЙСКАЯ ФЕДЕРАЦИЯ, СТ. 5 │ ЁЖ"));
+        buffer.SelectAll();
+        ConvertSelectionCase(buffer, SelectionCase::Lower);
+        QCOMPARE(Shown(buffer), QStringLiteral("российская федерация, ст. 5 │ ёж"));
+        buffer.Undo();
+        QCOMPARE(Shown(buffer), QStringLiteral("РОССИЙСКАЯ ФЕДЕРАЦИЯ, СТ. 5 │ ЁЖ"));
     }
 };
 

@@ -108,6 +108,14 @@ private slots:
         QCOMPARE(list->FirstVisibleRow(), 0);
         list->Fill({}, true);
         QCOMPARE(list->FirstVisibleRow(), -1);
+        // A long list is laid out a piece at a time; a row far down keeps its place too.
+        list->Fill(Entries(3000), false);
+        QTRY_VERIFY(list->visualRect(list->Model().index(2999)).height() > 0);
+        list->scrollTo(list->Model().index(2000), QAbstractItemView::PositionAtTop);
+        const int far = list->FirstVisibleRow();
+        QVERIFY(far > 1900);
+        list->Fill(Entries(3000), true);
+        QCOMPARE(list->FirstVisibleRow(), far);
     }
 
     void rowHeightsFollowTheWrappedText() {

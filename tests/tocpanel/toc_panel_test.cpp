@@ -1,8 +1,6 @@
 #include <QApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -10,8 +8,8 @@
 #include "qt_fixture.h"
 #include "scripted_prompter.h"
 #include "toc_fixture.h"
-#include "tocpanel/editor_commands.h"
 #include "tocpanel/filter_dlg.h"
+#include "tocpanel/line_buffer.h"
 #include "tocpanel/multi_list_box.h"
 #include "tocpanel/toc_panel_actions.h"
 #include "tocpanel/toc_panel_widget.h"
@@ -23,7 +21,8 @@ using namespace toc::testing;
 class TocPanelTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<QPlainTextEdit> editor;
+    LineBuffer editor;
+    int jumpedTo = -1;  // the line the editor was asked to show at its top
     std::unique_ptr<TocPanelWidget> panel;
     TocList tocList;
     CContentFilter filter;
@@ -32,8 +31,7 @@ private:
     std::unique_ptr<TocPanelContext> context;
 
     void Open(const Lines& lines) {
-        editor->setPlainText(EditorTextOf(lines));
-        editor->document()->clearUndoRedoStacks();
+        editor.SetLines(lines);
         RefreshToc(*context, false);
     }
     void Mark(std::initializer_list<int> rows) {
@@ -42,29 +40,25 @@ private:
                                                    QItemSelectionModel::Select);
     }
     void Press(PanelButton button) { panel->Button(button).click(); }
-    Lines Text() const { return EditorLines(*editor->document()); }
+    Lines Text() const { return editor.DocumentLines(); }
 
 private slots:
     void init() {
-        editor = std::make_unique<QPlainTextEdit>();
-        editor->setLineWrapMode(QPlainTextEdit::NoWrap);
-        editor->resize(600, 300);
+        editor = LineBuffer{};
+        jumpedTo = -1;
         panel = std::make_unique<TocPanelWidget>();
         panel->resize(560, 400);
         tocList.clear();
         filter = CContentFilter{};
         prompter = ScriptedPrompter{};
         context = std::make_unique<TocPanelContext>(
-            TocPanelContext{*editor, *panel, tocList, filter, words, prompter, {}, {}});
+            TocPanelContext{editor, *panel, tocList, filter, words, prompter, {}});
         connect(panel.get(), &TocPanelWidget::buttonClicked, this,
                 [this](PanelButton b) { RunPanelButton(*context, b); });
         connect(panel.get(), &TocPanelWidget::jumpRequested, this,
-                [this](int i) { ScrollToTocEntry(*editor, tocList, i); });
+                [this](int i) { jumpedTo = TocEntryLine(tocList, i).value_or(-1); });
     }
-    void cleanup() {
-        panel.reset();
-        editor.reset();
-    }
+    void cleanup() { panel.reset(); }
 
     void nothingMarkedIsAnError() {
         const Lines lines = MakeLevels({1, 2});
@@ -116,8 +110,8 @@ private slots:
         QCOMPARE(StarsOf(Text()), (std::vector<int>{1, 3, 4, 2, 1}));
         QCOMPARE(CountLevelMarks(tocList[2].text), 3);
         QCOMPARE(panel->List().Model().index(1).data().toString().left(4), QStringLiteral("***\n"));
-        QCOMPARE(editor->document()->isUndoAvailable(), true);
-        editor->undo();
+        QCOMPARE(editor.CanUndo(), true);
+        editor.Undo();
         QCOMPARE(StarsOf(Text()), (std::vector<int>{1, 2, 3, 2, 1}));
     }
 
@@ -162,16 +156,14 @@ private slots:
     void jumpPutsTheBlockAtTheTopOfTheEditor() {
         std::vector<int> stars(60, 1);
         Open(MakeLevels(stars));
-        editor->show();
         panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
-        const int caret = editor->textCursor().position();
+        const TextPosition caret = editor.Caret();
         panel->List().selectionModel()->setCurrentIndex(panel->List().Model().index(20),
                                                         QItemSelectionModel::NoUpdate);
         QTest::keyClick(&panel->Button(PanelButton::Refresh), Qt::Key_Return);
-        QCOMPARE(editor->verticalScrollBar()->value(), tocList[20].firstLine);
-        QCOMPARE(editor->cursorForPosition(QPoint(2, 2)).blockNumber(), tocList[20].firstLine);
-        QCOMPARE(editor->textCursor().position(), caret);
+        QCOMPARE(jumpedTo, tocList[20].firstLine);
+        QCOMPARE(editor.Caret(), caret);
         QCOMPARE(panel->GetMarkedIndices(), (std::vector<int>{20}));
         QCOMPARE(panel->MarkCounter()->text(), QStringLiteral("Помечено: 1"));
     }

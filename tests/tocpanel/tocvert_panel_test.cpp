@@ -2,11 +2,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
 
@@ -96,8 +95,7 @@ private slots:
     void textCommandsOfTheMenu() {
         ui::CommandTable& commands = *frame->Commands();
         DocumentEditor& editor = *frame->View()->Editor();
-        QTextCursor cursor(editor.document());
-        editor.setTextCursor(cursor);
+        editor.MoveCaret({0, 0});
         commands.Refresh();
         QVERIFY(!commands.IsEnabled(kUpperCase));
         QVERIFY(commands.IsEnabled(kInsertTocTag));
@@ -111,13 +109,25 @@ private slots:
         frame->View()->RefreshToc(true);
         QCOMPARE(frame->View()->tocList.size(), std::size_t{11});
 
-        cursor.movePosition(QTextCursor::End);
-        cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
-        editor.setTextCursor(cursor);
-        const QString last = cursor.selectedText();
+        const toc::TextPosition end = editor.Buffer().Moved({}, toc::CaretMove::TextEnd);
+        editor.Select({end, {end.line, 0}});
+        const QString last = editor.SelectedText();
         commands.Refresh();
         QVERIFY(commands.Trigger(kLowerCase));
-        QCOMPARE(editor.document()->lastBlock().text(), last.toLower());
+        QCOMPARE(editor.ShownText().split(u'\n').last(), last.toLower());
+    }
+
+    // A jump from the panel shows the block's first line at the editor's top; the caret stays.
+    void jumpShowsTheBlockAtTheTopOfTheEditor() {
+        DocumentEditor& editor = *frame->View()->Editor();
+        const toc::TocList& list = frame->View()->tocList;
+        const toc::TextPosition caret = editor.Buffer().Caret();
+        for (int index : {int(list.size()) / 2, 0}) {
+            emit frame->TocBar()->jumpRequested(index);
+            QCOMPARE(editor.TopLine(),
+                     std::min(list[index].firstLine, editor.verticalScrollBar()->maximum()));
+        }
+        QCOMPARE(editor.Buffer().Caret(), caret);
     }
 
     // The panel still lists a block the operator deleted in the editor: a mark on the next
@@ -125,10 +135,7 @@ private slots:
     void aStaleListHitsTheMarkedBlock() {
         const toc::TocList before = frame->View()->tocList;
         DocumentEditor& editor = *frame->View()->Editor();
-        QTextCursor cut(editor.document()->findBlockByNumber(before[2].firstLine));
-        cut.setPosition(editor.document()->findBlockByNumber(before[2].lastLine + 1).position(),
-                        QTextCursor::KeepAnchor);
-        cut.removeSelectedText();
+        editor.Buffer().Replace({{before[2].firstLine, 0}, {before[2].lastLine + 1, 0}}, {});
         QCOMPARE(Panel().ItemCounter()->text(), QStringLiteral("Пунктов оглавления: 10"));
         Mark({3});
         Panel().Button(toc::PanelButton::Delete).click();
@@ -155,9 +162,7 @@ private slots:
         QVERIFY(QString::fromStdString(toc::Cp1251ToUtf8(frame->View()->tocList.back().text))
                     .contains(QStringLiteral("Параграф")));
 
-        QTextCursor all(editor.document());
-        all.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        editor.setTextCursor(all);
+        editor.selectAll();
         commands.Refresh();
         QVERIFY(commands.Trigger(kDeleteTocItems));
         QCOMPARE(frame->View()->tocList.size(), before.size());

@@ -50,6 +50,11 @@ inline void Type(QWidget* widget, const QString& text) {
     }
 }
 
+// The caret moved as the key for that move would.
+inline void MoveCaret(DocumentEditor* editor, toc::CaretMove move) {
+    editor->MoveCaret(editor->Buffer().Moved(editor->Buffer().Caret(), move));
+}
+
 class TocvertFixture {
 public:
     TocvertFixture() : clock_(std::chrono::year{2026} / 12 / 14) {
@@ -87,7 +92,7 @@ public:
         frame->Commands()->Trigger(kOpenFolder);
     }
     std::string Doc(const char* name) const { return (docs + "/" + name).toStdString(); }
-    QString EditorText() { return View().Editor()->toPlainText(); }
+    QString EditorText() { return View().Editor()->ShownText(); }
 
     ui::ScriptedPrompter prompter;
     std::unique_ptr<CMainFrame> frame;

@@ -56,7 +56,7 @@ private slots:
         QVERIFY(frame.Commands()->IsEnabled(kFileSave));
         QVERIFY(f.prompter.shown.empty());
         // The caret pane follows the caret.
-        v.Editor()->moveCursor(QTextCursor::Down);
+        QTest::keyClick(v.Editor(), Qt::Key_Down);
         QTest::keyClick(v.Editor(), Qt::Key_End);
         QVERIFY(frame.CaretPane()->text().startsWith("Стр: 2   Кол: "));
     }
@@ -148,7 +148,7 @@ private slots:
         v.options.processedFolder = done.toStdString() + "/";
         const QByteArray original = ReadAll(f.docs + "/federal_law.rla");
         QVERIFY(v.OpenDocument(f.Doc("federal_law.rla")));
-        v.Editor()->moveCursor(QTextCursor::End);
+        MoveCaret(v.Editor(), toc::CaretMove::TextEnd);
         Type(v.Editor(), "Правка");
         QVERIFY(v.SaveDocument());
         QVERIFY(!QFile::exists(f.docs + "/federal_law.rla"));
@@ -434,7 +434,7 @@ private slots:
         QVERIFY(frame.geometry().top() >= work.top() + 30);
         CTocvertView& v = f.View();
         QVERIFY(v.OpenDocument(f.Doc("federal_law.rla")));
-        v.Editor()->moveCursor(QTextCursor::End);
+        MoveCaret(v.Editor(), toc::CaretMove::TextEnd);
         QLabel& pane = *frame.CaretPane();
         QVERIFY(pane.text().startsWith("Стр: "));
         QVERIFY(pane.width() >= pane.fontMetrics().horizontalAdvance(pane.text()));
@@ -492,8 +492,8 @@ private slots:
         QVERIFY(frame.isVisible());
     }
 
-    // The window answers while a large converted text goes into the editor: an event that
-    // comes in meanwhile is handled before the text is shown, not after.
+    // The window answers while a large document is read and converted: an event that comes
+    // in meanwhile is handled before the text is shown, not after.
     void TheWindowAnswersWhileALargeTextIsShown() {
         TocvertFixture f;
         CMainFrame& frame = f.Start();
@@ -503,27 +503,20 @@ private slots:
             bytes += "\x92\xa5\xaa\xe1\xe2 " + QByteArray::number(i) + QByteArray(50, '.') + "\r\n";
         const QString path = f.docs + "/large.rla";
         WriteAll(path, bytes);
-        struct Watch : QObject {
-            QPlainTextEdit* editor = nullptr;
-            int documents = 0;
-            bool handledBeforeShown = false, handled = false;
-            // The editor's new text documents are its only children made after its start
-            // (still half made when this comes: their type does not show yet).
-            bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() != QEvent::ChildAdded || ++documents != 2)
-                    return false;
-                QTimer::singleShot(0, this, [this] {
+        // The open empties the editor first; an event posted then is handled while the
+        // document is still read and converted.
+        bool handled = false, handledBeforeShown = false;
+        const QMetaObject::Connection emptied =
+            connect(v.Editor(), &DocumentEditor::textChanged, &frame, [&] {
+                QObject::disconnect(emptied);
+                QTimer::singleShot(0, &frame, [&] {
                     handled = true;
-                    handledBeforeShown = editor->document()->isEmpty();
+                    handledBeforeShown = v.Editor()->Buffer().LineCount() == 1;
                 });
-                return false;
-            }
-        } watch;
-        watch.editor = v.Editor();
-        v.Editor()->installEventFilter(&watch);
+            });
         QVERIFY(v.OpenDocument(path.toStdString()));
-        QVERIFY(watch.handled);
-        QVERIFY(watch.handledBeforeShown);
+        QVERIFY(handled);
+        QVERIFY(handledBeforeShown);
         QVERIFY(f.EditorText().contains("Текст 19999"));
         QVERIFY(frame.isVisible());
     }
@@ -583,7 +576,7 @@ private slots:
         f.Start();
         CTocvertView& v = f.View();
         QVERIFY(v.OpenDocument(f.Doc("federal_law.rla")));
-        v.Editor()->moveCursor(QTextCursor::Start);
+        MoveCaret(v.Editor(), toc::CaretMove::TextStart);
         Type(v.Editor(), "„Закон“ — №1…");
         QVERIFY(f.EditorText().startsWith("\"Закон\" - №1...ЗАГ") ||
                 f.EditorText().startsWith("\"Закон\" - №1...♦♦ЗАГ"));
@@ -609,17 +602,16 @@ private slots:
         CTocvertView& v = f.View();
         QVERIFY(v.OpenDocument(f.Doc("federal_law.rla")));
         DocumentEditor& editor = *v.Editor();
-        const int blocks = editor.document()->blockCount();
-        editor.moveCursor(QTextCursor::Start);
+        const int blocks = editor.Buffer().LineCount();
+        MoveCaret(&editor, toc::CaretMove::TextStart);
         Type(&editor, "ab");
-        editor.moveCursor(QTextCursor::Left);
+        MoveCaret(&editor, toc::CaretMove::Left);
         QTest::keyClick(&editor, Qt::Key_Return, Qt::ShiftModifier);
         QApplication::clipboard()->setText(QString("c") + QChar(0x2028) + "d");
         editor.paste();
-        QCOMPARE(editor.document()->blockCount(), blocks + 2);
-        QVERIFY(!editor.document()->toRawText().contains(QChar(0x2028)));
+        QCOMPARE(editor.Buffer().LineCount(), blocks + 2);
         const toc::Lines lines = v.GetEditorLines();
-        QCOMPARE(lines, toc::EditorLines(*editor.document()));
+        QCOMPARE(lines, editor.Buffer().DocumentLines());
         QCOMPARE(toc::Cp1251ToUtf8(lines[0]) + "|" + toc::Cp1251ToUtf8(lines[1]) + "|" +
                      toc::Cp1251ToUtf8(lines[2]).substr(0, 1),
                  std::string("a|c|d"));
@@ -666,10 +658,7 @@ private slots:
         QCOMPARE(f.EditorText(), "a" + before);
         QVERIFY(frame.Commands()->IsEnabled(kEditUndo));
         // A paste over a selection is one step; a replacement across lines comes back whole.
-        QTextCursor c = v.Editor()->textCursor();
-        c.setPosition(0);
-        c.setPosition(30, QTextCursor::KeepAnchor);
-        v.Editor()->setTextCursor(c);
+        v.Editor()->Select({{0, 0}, v.Editor()->Buffer().PositionOf(30)});
         QApplication::clipboard()->setText("x\ny");
         v.Editor()->paste();
         QVERIFY(f.EditorText().startsWith("x\ny"));

@@ -1,0 +1,355 @@
+#include "tocpanel/line_buffer.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "engine/text.h"
+
+namespace toc {
+namespace {
+
+bool IsWordChar(char c) {
+    return IsLetter1251(c) || IsDigit(c) || c == '_';
+}
+
+bool SameLetter(char a, char b) {
+    return ToLower1251(a) == ToLower1251(b);
+}
+
+// Where pattern occurs in text at or after from (forward) or ends at or before from
+// (backward); npos when it does not.
+std::size_t FindIn(std::string_view text, std::string_view pattern, std::size_t from, bool forward,
+                   bool caseSensitive) {
+    if (forward) {
+        if (from > text.size())
+            return std::string_view::npos;
+        if (caseSensitive)
+            return text.find(pattern, from);
+        const auto it = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+                                    pattern.begin(), pattern.end(), SameLetter);
+        return it == text.end() ? std::string_view::npos
+                                : static_cast<std::size_t>(it - text.begin());
+    }
+    const std::string_view before = text.substr(0, std::min(from, text.size()));
+    const auto it =
+        caseSensitive ? std::find_end(before.begin(), before.end(), pattern.begin(), pattern.end())
+                      : std::find_end(before.begin(), before.end(), pattern.begin(), pattern.end(),
+                                      SameLetter);
+    return it == before.end() ? std::string_view::npos
+                              : static_cast<std::size_t>(it - before.begin());
+}
+
+}  // namespace
+
+void LineBuffer::SetLines(Lines lines) {
+    lines_ = std::move(lines);
+    if (lines_.empty())
+        lines_.emplace_back();
+    caret_ = anchor_ = {};
+    ClearUndo();
+    Changed();
+}
+
+Lines LineBuffer::DocumentLines() const {
+    Lines out(lines_.begin(), lines_.back().empty() ? lines_.end() - 1 : lines_.end());
+    for (std::string& line : out)
+        while (!line.empty() && line.back() == '\r') line.pop_back();
+    return out;
+}
+
+TextRange LineBuffer::Selection() const {
+    return caret_ < anchor_ ? TextRange{caret_, anchor_} : TextRange{anchor_, caret_};
+}
+
+TextPosition LineBuffer::Clamped(TextPosition at) const {
+    at.line = std::clamp(at.line, 0, LineCount() - 1);
+    at.column = std::clamp(at.column, 0, static_cast<int>(Line(at.line).size()));
+    return at;
+}
+
+int LineBuffer::OffsetOf(TextPosition at) const {
+    at = Clamped(at);
+    int offset = at.column;
+    for (int i = 0; i < at.line; ++i) offset += static_cast<int>(Line(i).size()) + 1;
+    return offset;
+}
+
+TextPosition LineBuffer::PositionOf(int offset) const {
+    int line = 0;
+    offset = std::max(offset, 0);
+    while (line + 1 < LineCount() && offset > static_cast<int>(Line(line).size())) {
+        offset -= static_cast<int>(Line(line).size()) + 1;
+        ++line;
+    }
+    return Clamped({line, offset});
+}
+
+int LineBuffer::CharacterCount() const {
+    return OffsetOf(Moved({}, CaretMove::TextEnd));
+}
+
+void LineBuffer::SetCaret(TextPosition at, bool keepAnchor) {
+    caret_ = Clamped(at);
+    if (!keepAnchor)
+        anchor_ = caret_;
+    if (caretMoved)
+        caretMoved();
+}
+
+void LineBuffer::Select(TextRange range) {
+    anchor_ = Clamped(range.start);
+    caret_ = Clamped(range.end);
+    if (caretMoved)
+        caretMoved();
+}
+
+void LineBuffer::SelectAll() {
+    Select({{}, Moved({}, CaretMove::TextEnd)});
+}
+
+std::string LineBuffer::TextIn(TextRange range) const {
+    const TextPosition a = Clamped(std::min(range.start, range.end));
+    const TextPosition b = Clamped(std::max(range.start, range.end));
+    if (a.line == b.line)
+        return Line(a.line).substr(static_cast<std::size_t>(a.column),
+                                   static_cast<std::size_t>(b.column - a.column));
+    std::string text = Line(a.line).substr(static_cast<std::size_t>(a.column));
+    for (int i = a.line + 1; i < b.line; ++i) (text += '\n') += Line(i);
+    (text += '\n') += Line(b.line).substr(0, static_cast<std::size_t>(b.column));
+    return text;
+}
+
+std::string LineBuffer::SelectedText() const {
+    return TextIn(Selection());
+}
+
+TextPosition LineBuffer::Moved(TextPosition at, CaretMove move) const {
+    at = Clamped(at);
+    const std::string& line = Line(at.line);
+    const int size = static_cast<int>(line.size());
+    const int last = LineCount() - 1;
+    switch (move) {
+        case CaretMove::Left:
+            if (at.column > 0)
+                return {at.line, at.column - 1};
+            return at.line > 0
+                       ? TextPosition{at.line - 1, static_cast<int>(Line(at.line - 1).size())}
+                       : at;
+        case CaretMove::Right:
+            if (at.column < size)
+                return {at.line, at.column + 1};
+            return at.line < last ? TextPosition{at.line + 1, 0} : at;
+        case CaretMove::WordLeft: {
+            if (at.column == 0)
+                return Moved(at, CaretMove::Left);
+            int c = at.column;
+            while (c > 0 && !IsWordChar(line[static_cast<std::size_t>(c - 1)])) --c;
+            while (c > 0 && IsWordChar(line[static_cast<std::size_t>(c - 1)])) --c;
+            return {at.line, c};
+        }
+        case CaretMove::WordRight: {
+            if (at.column == size)
+                return Moved(at, CaretMove::Right);
+            int c = at.column;
+            while (c < size && IsWordChar(line[static_cast<std::size_t>(c)])) ++c;
+            while (c < size && !IsWordChar(line[static_cast<std::size_t>(c)])) ++c;
+            return {at.line, c};
+        }
+        case CaretMove::LineStart:
+            return {at.line, 0};
+        case CaretMove::LineEnd:
+            return {at.line, size};
+        case CaretMove::TextStart:
+            return {};
+        case CaretMove::TextEnd:
+            return {last, static_cast<int>(Line(last).size())};
+    }
+    return at;
+}
+
+void LineBuffer::Replace(TextRange range, std::string_view text) {
+    const TextPosition a = Clamped(std::min(range.start, range.end));
+    const TextPosition b = Clamped(std::max(range.start, range.end));
+    if (a == b && text.empty())
+        return;
+    Lines pieces = SplitAtEveryLineFeed(text);
+    pieces.front().insert(0, Line(a.line), 0, static_cast<std::size_t>(a.column));
+    const TextPosition after{a.line + static_cast<int>(pieces.size()) - 1,
+                             static_cast<int>(pieces.back().size())};
+    pieces.back().append(Line(b.line), static_cast<std::size_t>(b.column));
+    const TextPosition before = caret_;
+    LineReplacements undo = ApplyReplacements({{a.line, b.line - a.line + 1, std::move(pieces)}});
+    caret_ = anchor_ = after;
+    Record(std::move(undo), before);
+    Changed();
+}
+
+void LineBuffer::ReplaceSelection(std::string_view text) {
+    Replace(Selection(), text);
+}
+
+void LineBuffer::Apply(const LineReplacements& replacements) {
+    if (replacements.empty())
+        return;
+    const TextPosition before = caret_;
+    LineReplacements undo = ApplyReplacements(replacements);
+    caret_ = Clamped(caret_);
+    anchor_ = Clamped(anchor_);
+    Record(std::move(undo), before);
+    Changed();
+}
+
+LineReplacements LineBuffer::ApplyReplacements(LineReplacements replacements) {
+    // Clamped to the text and to each other, as the callers' line numbers may be stale.
+    std::size_t next = 0;
+    bool sameCounts = true;
+    for (LineReplacement& r : replacements) {
+        const std::size_t first =
+            std::clamp(static_cast<std::size_t>(std::max(r.first, 0)), next, lines_.size());
+        const std::size_t count =
+            std::min(static_cast<std::size_t>(std::max(r.count, 0)), lines_.size() - first);
+        r.first = static_cast<int>(first);
+        r.count = static_cast<int>(count);
+        next = first + count;
+        sameCounts = sameCounts && count == r.lines.size();
+    }
+    LineReplacements undo;
+    undo.reserve(replacements.size());
+    const auto at = [this](std::size_t i) {
+        return lines_.begin() + static_cast<std::ptrdiff_t>(i);
+    };
+    if (sameCounts) {
+        // Nothing moves: each line swaps with its replacement, which keeps the old one.
+        for (LineReplacement& r : replacements) {
+            for (std::size_t k = 0; k < r.lines.size(); ++k)
+                lines_[static_cast<std::size_t>(r.first) + k].swap(r.lines[k]);
+            undo.push_back(std::move(r));
+        }
+    } else if (replacements.size() == 1) {
+        LineReplacement& r = replacements.front();
+        const auto first = static_cast<std::size_t>(r.first);
+        LineReplacement back{
+            r.first, static_cast<int>(r.lines.size()),
+            Lines(std::make_move_iterator(at(first)),
+                  std::make_move_iterator(at(first + static_cast<std::size_t>(r.count))))};
+        const std::size_t common = std::min(r.lines.size(), static_cast<std::size_t>(r.count));
+        std::move(r.lines.begin(), r.lines.begin() + static_cast<std::ptrdiff_t>(common),
+                  at(first));
+        if (r.lines.size() > common)
+            lines_.insert(
+                at(first + common),
+                std::make_move_iterator(r.lines.begin() + static_cast<std::ptrdiff_t>(common)),
+                std::make_move_iterator(r.lines.end()));
+        else
+            lines_.erase(at(first + common), at(first + static_cast<std::size_t>(r.count)));
+        undo.push_back(std::move(back));
+    } else {
+        // One sweep: the lines move once into a new list.
+        Lines out;
+        out.reserve(lines_.size());
+        std::size_t from = 0;
+        for (LineReplacement& r : replacements) {
+            const auto first = static_cast<std::size_t>(r.first);
+            std::move(at(from), at(first), std::back_inserter(out));
+            const auto end = first + static_cast<std::size_t>(r.count);
+            undo.push_back(
+                {static_cast<int>(out.size()), static_cast<int>(r.lines.size()),
+                 Lines(std::make_move_iterator(at(first)), std::make_move_iterator(at(end)))});
+            std::move(r.lines.begin(), r.lines.end(), std::back_inserter(out));
+            from = end;
+        }
+        std::move(at(from), lines_.end(), std::back_inserter(out));
+        lines_.swap(out);
+    }
+    // The text always has a line; undoing puts the old lines in its place.
+    if (lines_.empty()) {
+        lines_.emplace_back();
+        ++undo.back().count;
+    }
+    return undo;
+}
+
+void LineBuffer::Record(LineReplacements undo, TextPosition before) {
+    redo_.clear();
+    undo_.push_back({std::move(undo), before, caret_});
+    if (undo_.size() > kUndoLimit)
+        undo_.pop_front();
+}
+
+bool LineBuffer::TakeStep(std::deque<Step>& from, std::deque<Step>& to, bool undoing) {
+    if (from.empty())
+        return false;
+    Step step = std::move(from.back());
+    from.pop_back();
+    step.undo = ApplyReplacements(std::move(step.undo));
+    caret_ = anchor_ = Clamped(undoing ? step.caretBefore : step.caretAfter);
+    to.push_back(std::move(step));
+    Changed();
+    return true;
+}
+
+bool LineBuffer::Undo() {
+    return TakeStep(undo_, redo_, true);
+}
+
+bool LineBuffer::Redo() {
+    return TakeStep(redo_, undo_, false);
+}
+
+void LineBuffer::ClearUndo() {
+    undo_.clear();
+    redo_.clear();
+}
+
+std::optional<TextRange> LineBuffer::Find(std::string_view pattern, bool forward,
+                                          bool caseSensitive) const {
+    if (pattern.empty())
+        return std::nullopt;
+    const TextRange selection = Selection();
+    const TextPosition from = forward ? selection.end : selection.start;
+    const int step = forward ? 1 : -1;
+    for (int i = from.line; i >= 0 && i < LineCount(); i += step) {
+        const std::size_t start = i == from.line ? static_cast<std::size_t>(from.column)
+                                  : forward      ? 0
+                                                 : Line(i).size();
+        const std::size_t found = FindIn(Line(i), pattern, start, forward, caseSensitive);
+        if (found != std::string_view::npos)
+            return TextRange{{i, static_cast<int>(found)},
+                             {i, static_cast<int>(found + pattern.size())}};
+    }
+    return std::nullopt;
+}
+
+int LineBuffer::ReplaceAll(std::string_view pattern, std::string_view replacement,
+                           bool caseSensitive) {
+    if (pattern.empty())
+        return 0;
+    int count = 0;
+    LineReplacements replacements;
+    for (int i = 0; i < LineCount(); ++i) {
+        const std::string& line = Line(i);
+        std::size_t found = FindIn(line, pattern, 0, true, caseSensitive);
+        if (found == std::string_view::npos)
+            continue;
+        std::string changed;
+        std::size_t from = 0;
+        for (; found != std::string_view::npos;
+             found = FindIn(line, pattern, from, true, caseSensitive)) {
+            changed.append(line, from, found - from).append(replacement);
+            from = found + pattern.size();
+            ++count;
+        }
+        changed.append(line, from);
+        // A replacement holding line breaks becomes several lines.
+        replacements.push_back({i, 1, SplitAtEveryLineFeed(changed)});
+    }
+    Apply(replacements);
+    return count;
+}
+
+void LineBuffer::Changed() {
+    if (changed)
+        changed();
+}
+
+}  // namespace toc

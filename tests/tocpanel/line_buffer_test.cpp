@@ -1,0 +1,161 @@
+#include "tocpanel/line_buffer.h"
+
+#include <gtest/gtest.h>
+
+#include "store/code_page.h"
+
+namespace toc {
+namespace {
+
+LineBuffer BufferOf(Lines lines) {
+    LineBuffer buffer;
+    buffer.SetLines(std::move(lines));
+    return buffer;
+}
+
+TEST(LineBuffer, TypingBreakingAndJoiningLinesUndoToTheSameTextAndCaret) {
+    const Lines start{"abc", "def"};
+    LineBuffer b = BufferOf(start);
+    int changes = 0;
+    b.changed = [&] { ++changes; };
+    b.SetCaret({0, 1});
+    b.ReplaceSelection("X");
+    EXPECT_EQ(b.ShownLines(), (Lines{"aXbc", "def"}));
+    EXPECT_EQ(b.Caret(), (TextPosition{0, 2}));
+    b.ReplaceSelection("\n");
+    EXPECT_EQ(b.ShownLines(), (Lines{"aX", "bc", "def"}));
+    EXPECT_EQ(b.Caret(), (TextPosition{1, 0}));
+    // Backspace at a line start: the line joins the one above.
+    b.Replace({b.Moved(b.Caret(), CaretMove::Left), b.Caret()}, "");
+    EXPECT_EQ(b.ShownLines(), (Lines{"aXbc", "def"}));
+    // A selection across lines replaced by text with a line break.
+    b.Select({{0, 3}, {1, 1}});
+    EXPECT_EQ(b.SelectedText(), "c\nd");
+    b.ReplaceSelection("1\n2");
+    EXPECT_EQ(b.ShownLines(), (Lines{"aXb1", "2ef"}));
+    EXPECT_EQ(b.Caret(), (TextPosition{1, 1}));
+    EXPECT_EQ(changes, 4);
+    ASSERT_EQ(b.UndoSteps(), 4u);
+
+    while (b.Undo()) {
+    }
+    EXPECT_EQ(b.ShownLines(), start);
+    EXPECT_EQ(b.Caret(), (TextPosition{0, 1}));
+    while (b.Redo()) {
+    }
+    EXPECT_EQ(b.ShownLines(), (Lines{"aXb1", "2ef"}));
+    EXPECT_EQ(b.Caret(), (TextPosition{1, 1}));
+    // A new change drops what could be redone.
+    b.Undo();
+    b.ReplaceSelection("Z");
+    EXPECT_FALSE(b.CanRedo());
+}
+
+TEST(LineBuffer, ReplacementsAreOneStepWithTheSameResultAsTheListSweep) {
+    Lines start;
+    for (int i = 0; i < 20; ++i) start.push_back("line " + std::to_string(i));
+    const std::vector<LineReplacements> cases = {
+        // Rewritten in place (a level shift).
+        {{1, 1, {"*"}}, {5, 2, {"**", "***"}}, {19, 1, {"last"}}},
+        // Deleted blocks, an insertion in front of a line and one after the last line.
+        {{0, 0, {"first"}}, {2, 4, {}}, {10, 1, {"a", "b", "c"}}, {20, 0, {"after"}}},
+        // One replacement that grows and one that shrinks.
+        {{3, 1, {"x", "y"}}},
+        {{3, 5, {"z"}}},
+    };
+    for (const LineReplacements& rs : cases) {
+        LineBuffer b = BufferOf(start);
+        b.SetCaret({4, 2});
+        b.Apply(rs);
+        EXPECT_EQ(b.ShownLines(), ApplyReplacements(start, rs));
+        EXPECT_EQ(b.UndoSteps(), 1u);
+        ASSERT_TRUE(b.Undo());
+        EXPECT_EQ(b.ShownLines(), start);
+        EXPECT_EQ(b.Caret(), (TextPosition{4, 2}));
+        ASSERT_TRUE(b.Redo());
+        EXPECT_EQ(b.ShownLines(), ApplyReplacements(start, rs));
+    }
+}
+
+TEST(LineBuffer, DeletingEveryLineOrPastTheEndKeepsOneLineAndUndoes) {
+    const Lines start{"a", "b", "c"};
+    LineBuffer b = BufferOf(start);
+    b.SetCaret({2, 1});
+    b.Apply({{0, 3, {}}});
+    EXPECT_EQ(b.ShownLines(), (Lines{""}));
+    EXPECT_EQ(b.Caret(), (TextPosition{0, 0}));
+    b.Undo();
+    EXPECT_EQ(b.ShownLines(), start);
+    // Stale line numbers reach no further than the text.
+    b.Apply({{2, 10, {"x"}}, {40, 1, {"y"}}});
+    EXPECT_EQ(b.ShownLines(), (Lines{"a", "b", "x", "y"}));
+    b.Undo();
+    EXPECT_EQ(b.ShownLines(), start);
+}
+
+TEST(LineBuffer, KeepsTheLastHundredSteps) {
+    LineBuffer b = BufferOf({""});
+    for (int i = 0; i < 105; ++i) b.ReplaceSelection("x");
+    EXPECT_EQ(b.UndoSteps(), kUndoLimit);
+    while (b.Undo()) {
+    }
+    EXPECT_EQ(b.ShownLines(), (Lines{"xxxxx"}));
+}
+
+TEST(LineBuffer, DocumentLinesAreTheSavesReading) {
+    EXPECT_EQ(BufferOf({"a\r", "b", ""}).DocumentLines(), (Lines{"a", "b"}));
+    EXPECT_EQ(BufferOf({"a", "", "b"}).DocumentLines(), (Lines{"a", "", "b"}));
+    EXPECT_EQ(BufferOf({}).DocumentLines(), Lines{});
+    EXPECT_EQ(BufferOf({}).LineCount(), 1);
+}
+
+TEST(LineBuffer, FindsForwardBackwardAndWithoutCase) {
+    const std::string upper = Utf8ToCp1251("Статья");
+    const std::string lower = Utf8ToCp1251("статья");
+    LineBuffer b = BufferOf({upper + " 1", "x", "see " + lower + " 2"});
+    EXPECT_EQ(b.Find(lower, true, true), (TextRange{{2, 4}, {2, 10}}));
+    const auto first = b.Find(lower, true, false);
+    EXPECT_EQ(first, (TextRange{{0, 0}, {0, 6}}));
+    b.Select(*first);
+    EXPECT_EQ(b.Find(lower, true, false), (TextRange{{2, 4}, {2, 10}}));
+    EXPECT_EQ(b.Find(lower, false, false), std::nullopt);
+    b.SetCaret({2, 8});
+    EXPECT_EQ(b.Find(upper, false, false), (TextRange{{0, 0}, {0, 6}}));
+    EXPECT_EQ(b.Find("", true, true), std::nullopt);
+}
+
+TEST(LineBuffer, ReplaceAllIsOneStep) {
+    const Lines start{"aa b aA", "none", "A"};
+    LineBuffer b = BufferOf(start);
+    EXPECT_EQ(b.ReplaceAll("a", "xy", false), 5);
+    EXPECT_EQ(b.ShownLines(), (Lines{"xyxy b xyxy", "none", "xy"}));
+    EXPECT_EQ(b.UndoSteps(), 1u);
+    b.Undo();
+    EXPECT_EQ(b.ShownLines(), start);
+    EXPECT_EQ(b.ReplaceAll("q", "z", true), 0);
+    EXPECT_EQ(b.UndoSteps(), 0u);
+}
+
+TEST(LineBuffer, CaretMovesByCharacterWordAndLine) {
+    const LineBuffer b = BufferOf({"one two, three", "", "x"});
+    struct Case {
+        TextPosition from;
+        CaretMove move;
+        TextPosition to;
+    };
+    const Case cases[] = {
+        {{0, 0}, CaretMove::WordRight, {0, 4}},  {{0, 4}, CaretMove::WordRight, {0, 9}},
+        {{0, 14}, CaretMove::WordRight, {1, 0}}, {{0, 9}, CaretMove::WordLeft, {0, 4}},
+        {{0, 6}, CaretMove::WordLeft, {0, 4}},   {{2, 0}, CaretMove::Left, {1, 0}},
+        {{1, 0}, CaretMove::Left, {0, 14}},      {{0, 14}, CaretMove::Right, {1, 0}},
+        {{2, 1}, CaretMove::Right, {2, 1}},      {{0, 0}, CaretMove::Left, {0, 0}},
+        {{0, 5}, CaretMove::LineEnd, {0, 14}},   {{1, 0}, CaretMove::TextEnd, {2, 1}},
+        {{9, 99}, CaretMove::LineStart, {2, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(b.Moved(c.from, c.move), c.to)
+            << c.from.line << ":" << c.from.column << " move " << static_cast<int>(c.move);
+}
+
+}  // namespace
+}  // namespace toc
