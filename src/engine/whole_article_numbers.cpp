@@ -8,13 +8,24 @@
 namespace toc {
 namespace {
 
-// While hidden, a dot of the number stands as a byte that no item holds after the clean-up
-// (it blanks control bytes), and that neither words, widths nor letter case treat otherwise.
+// While hidden, a dot of the number stands as a byte that no converted item holds (the
+// clean-up blanks control bytes), and that neither words, widths nor letter case treat
+// otherwise.
 constexpr char kNumberDot = '\x01';
+
+bool HoldsNumberDot(const TocItem& item) {
+    return std::any_of(item.text.begin(), item.text.end(), [](const std::string& line) {
+        return line.find(kNumberDot) != std::string::npos;
+    });
+}
 
 // Returns whether the item's number had dots to hide.
 bool HideNumberDots(TocItem& item) {
     if (item.kind != KindArticle || item.text.empty())
+        return false;
+    // A TOC block edited by hand may hold the byte already: showing the dots would turn it
+    // into a full stop, so such a block is laid out as it stands.
+    if (HoldsNumberDot(item))
         return false;
     std::string& line = item.text.front();
     // Most numbers end at the first full stop ("Статья 12. Права"): nothing to hide.

@@ -140,6 +140,13 @@ TEST(ShiftLevels, AnInsertedArticleIsLaidOutAsTheConversionLaysItOut) {
     EXPECT_EQ(shallower, converted);
 }
 
+// A control byte typed into a block by hand stays what it was.
+TEST(ShiftLevels, AnInsertedArticleKeepsItsOwnControlBytes) {
+    const Command cmd{MakeDocument({{1, {"Глава 1. ОБЩИЕ"}}, {2, {"Статья 4.1. Права\x01"}}})};
+    const Lines shifted = cmd.Apply(ShiftLevels(cmd.Input({1}), true, kWords, Extended()));
+    EXPECT_EQ(TextsOf(shifted)[1], "***\n    Статья 4.1. Права\x01");
+}
+
 // With the option off the level commands lay every block out as they always have, an
 // article with an inserted number too (its first full stop ends the number for them).
 TEST(ShiftLevels, WithoutTheExtendedRecognitionBlocksShiftAsBefore) {
