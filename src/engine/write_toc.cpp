@@ -2,42 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/heading_classifier.h"
+#include "engine/whole_article_numbers.h"
 
 namespace toc {
 namespace {
-
-// The layout takes the first full stop of a heading for the end of its number, and the case
-// conversion for the end of a sentence; in "Статья 12.1." the first is inside the number.
-// While those two run, the dots inside an article's number stand as a byte that no item
-// holds after BlankControlCharacters (the clean-up blanks control bytes), and that neither
-// words, widths nor letter case treat otherwise.
-constexpr char kNumberDot = '\x01';
-
-// Returns whether the item's number had dots to hide.
-bool HideNumberDots(TocItem& item) {
-    if (item.kind != KindArticle || item.text.empty())
-        return false;
-    std::string& line = item.text.front();
-    // Most numbers end at the first full stop ("Статья 12. Права"): nothing to hide.
-    const std::size_t first = line.find('.');
-    if (first == std::string::npos || first + 1 == line.size() || line[first + 1] == ' ')
-        return false;
-    const std::size_t stop = ArticleNumberStop(line, true);
-    if (stop == std::string::npos)
-        return false;
-    bool hidden = false;
-    for (std::size_t i = 0; i < stop; ++i)
-        if (line[i] == '.') {
-            line[i] = kNumberDot;
-            hidden = true;
-        }
-    return hidden;
-}
-
-void ShowNumberDots(TocItem& item) {
-    for (std::string& line : item.text) std::replace(line.begin(), line.end(), kNumberDot, '.');
-}
 
 bool LaterItemAtTopLevel(const TocItems& items) {
     return std::any_of(items.begin() + std::min<std::ptrdiff_t>(1, std::ssize(items)), items.end(),
@@ -84,14 +52,11 @@ void WriteToc(WriteTocInput in) {
     if (in.layOut) {
         for (TocItem& item : items) FormNumberHeadings(item);
         pump();
-        std::vector<bool> hidden(in.extended ? items.size() : 0);
-        for (std::size_t i = 0; i < hidden.size(); ++i) hidden[i] = HideNumberDots(items[i]);
-        LayOutItems(items);
-        pump();
-        AdjustCase(items, in.upperWords);
-        for (std::size_t i = 0; i < hidden.size(); ++i)
-            if (hidden[i])
-                ShowNumberDots(items[i]);
+        WithWholeArticleNumbers(items, in.extended, [&](TocItems& all) {
+            LayOutItems(all);
+            pump();
+            AdjustCase(all, in.upperWords);
+        });
         pump();
     }
     WriteBack(in.lines, items);

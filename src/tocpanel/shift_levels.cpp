@@ -13,12 +13,13 @@ TocCommandResult Failed(std::string text) {
 }  // namespace
 
 TocCommandResult ShiftLevels(const MarkedItemsInput& in, bool deeper,
-                             const CUpperCaseWordsDict& words, EngineHost* host) {
+                             const CUpperCaseWordsDict& words, const EngineOptions& engine,
+                             EngineHost* host) {
     try {
         CurrentMarks current = RebuildAndRevalidate(in);
         if (current.marked.empty())
             return {};
-        TocLevelShifter shifter(words, current.list, host);
+        TocLevelShifter shifter(words, current.list, engine.extended, host);
         if (!shifter.Run(current.marked, deeper))
             return Failed("Отсутствует номер уровня вложенности пункта оглавления.");
         TocCommandResult result;

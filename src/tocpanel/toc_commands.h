@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/engine_host.h"
+#include "engine/engine_options.h"
 #include "engine/upper_case_words_dict.h"
 #include "store/lines.h"
 #include "tocpanel/content_filter.h"
@@ -41,9 +42,11 @@ struct MarkedItemsInput {
 std::vector<int> RevalidateMarks(const TocList& oldList, const TocList& newList,
                                  std::vector<int> marked);
 
-// One level deeper or shallower, each marked item with its sub-items.
+// One level deeper or shallower, each marked item with its sub-items, laid out again as the
+// conversion with the engine's options lays them out.
 TocCommandResult ShiftLevels(const MarkedItemsInput& in, bool deeper,
-                             const CUpperCaseWordsDict& words, EngineHost* host = nullptr);
+                             const CUpperCaseWordsDict& words, const EngineOptions& engine = {},
+                             EngineHost* host = nullptr);
 
 // Deletes the marked blocks with their marker lines.
 TocCommandResult DeleteTocBlocks(const MarkedItemsInput& in);

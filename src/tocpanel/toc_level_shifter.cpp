@@ -2,6 +2,7 @@
 
 #include "engine/heading_classifier.h"
 #include "engine/text.h"
+#include "engine/whole_article_numbers.h"
 #include "engine/write_toc.h"
 
 namespace toc {
@@ -80,7 +81,7 @@ void TocLevelShifter::LayOutAgain() {
         item.text.erase(item.text.begin());
         withText.push_back(std::move(item));
     }
-    toc::LayOutItems(withText);
+    WithWholeArticleNumbers(withText, extended_, [](TocItems& all) { toc::LayOutItems(all); });
     std::size_t next = 0;
     for (std::size_t i = 0; i < items.size(); ++i)
         if (!levelLineOnly_[i])

@@ -15,8 +15,12 @@ public:
     // The deepest level: eight asterisks.
     static constexpr int kDeepestLevel = 7;
 
-    TocLevelShifter(const CUpperCaseWordsDict& words, TocList& entries, EngineHost* host = nullptr)
-        : TocProcessorBase(words), entries(entries), host_(host) {}
+    // extended: the document is converted with the extended recognition, so an article with
+    // an inserted number ("Статья 12.1. Права") is laid out with its number whole, as the
+    // conversion lays it out.
+    TocLevelShifter(const CUpperCaseWordsDict& words, TocList& entries, bool extended = false,
+                    EngineHost* host = nullptr)
+        : TocProcessorBase(words), entries(entries), extended_(extended), host_(host) {}
 
     // marked: ascending valid indices into entries. False, with entries unchanged, when a
     // block at or after the first marked one has no level line.
@@ -33,6 +37,7 @@ private:
     void LayOutAgain();
     void RewriteEntries();
 
+    bool extended_;
     EngineHost* host_;
     std::vector<bool> levelLineOnly_;  // blocks without a text line stay as they are
 };

@@ -12,10 +12,10 @@ namespace {
 using MarkedCommand = TocCommandResult (*)(TocPanelContext&, const MarkedItemsInput&);
 
 TocCommandResult Shallower(TocPanelContext& c, const MarkedItemsInput& in) {
-    return ShiftLevels(in, false, c.words);
+    return ShiftLevels(in, false, c.words, c.engine);
 }
 TocCommandResult Deeper(TocPanelContext& c, const MarkedItemsInput& in) {
-    return ShiftLevels(in, true, c.words);
+    return ShiftLevels(in, true, c.words, c.engine);
 }
 TocCommandResult Capitals(TocPanelContext& c, const MarkedItemsInput& in) {
     return ConvertTocCase(in, TocCaseConversion::Capitals, c.words);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/engine_options.h"
 #include "engine/upper_case_words_dict.h"
 #include "tocpanel/content_filter.h"
 #include "tocpanel/panel_icons.h"
@@ -16,13 +17,15 @@ class LineBuffer;
 
 class TocPanelWidget;
 
-// The view's editor lines and list, the document's level filter and dictionary.
+// The view's editor lines and list, the document's level filter, dictionary and engine
+// options.
 struct TocPanelContext {
     LineBuffer& lines;
     TocPanelWidget& panel;
     TocList& tocList;
     CContentFilter& filter;
     const CUpperCaseWordsDict& words;
+    const EngineOptions& engine;
     PanelPrompter& prompter;
     // The view's own refresh when it has one; else the list is rebuilt and filled here.
     std::function<void(bool keepPosition)> refresh;

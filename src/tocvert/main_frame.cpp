@@ -357,6 +357,7 @@ void CMainFrame::RunPanelButton(toc::PanelButton button) {
                                  view_->tocList,
                                  doc_->filter,
                                  doc_->upperWords,
+                                 doc_->engine,
                                  prompter,
                                  [this](bool keep) { view_->RefreshToc(keep); }};
     toc::RunPanelButton(context, button);

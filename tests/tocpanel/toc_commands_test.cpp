@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/toc_recognizer.h"
 #include "engine/upper_case_words_dict.h"
+#include "store/code_page.h"
+#include "store/marker_line.h"
 #include "toc_fixture.h"
 #include "tocpanel/toc_commands.h"
 
@@ -93,6 +96,80 @@ TEST(ShiftLevels, HiddenLevelsAreNeitherShiftedNorRewritten) {
     const TocList shown = RebuildTocList(lines, filter);
     const TocCommandResult result = ShiftLevels({lines, shown, {0}, filter}, true, kWords);
     EXPECT_EQ(StarsOf(ApplyReplacements(lines, result.replacements)), (std::vector<int>{2, 2, 4}));
+}
+
+EngineOptions Extended() {
+    EngineOptions options;
+    options.extended = true;
+    return options;
+}
+
+// A law whose first article has an inserted number and a title that wraps, converted; with a
+// part above the chapter the article stands one level deeper.
+Lines ConvertedLaw(bool withPart, const EngineOptions& options) {
+    const std::string title = MarkerLine(Marker::Title);
+    const std::string end = MarkerLine(Marker::BlockEnd);
+    const auto c = [](const char* utf8) { return Utf8ToCp1251(utf8); };
+    Lines lines = {title, c("ФЕДЕРАЛЬНЫЙ ЗАКОН"), end, ""};
+    if (withPart)
+        lines.insert(lines.end(), {title, c("Раздел I. ПЧЕЛОВОДСТВО"), end, ""});
+    lines.insert(lines.end(),
+                 {title, c("Глава 1. ОБЩИЕ ПОЛОЖЕНИЯ"), end, "",
+                  c("Статья 4.1. Порядок размещения ульев на земельных участках, расположенных "
+                    "в границах населенных пунктов"),
+                  "", c("    Текст."), "", title, c("Глава 2. ЗАКЛЮЧИТЕЛЬНЫЕ ПОЛОЖЕНИЯ"), end});
+    const CUpperCaseWordsDict words;
+    const DocumentKindDictionary kinds;
+    TocRecognizer(words, kinds, EngineVariant::Convert, nullptr, options).Run(lines);
+    return lines;
+}
+
+// With the extended recognition, the level commands lay an inserted article out as the
+// conversion lays it out at its new level, its number whole, and back again.
+TEST(ShiftLevels, AnInsertedArticleIsLaidOutAsTheConversionLaysItOut) {
+    const Lines converted = ConvertedLaw(false, Extended());
+    const std::string atLevel2 = TextsOf(converted)[1];
+    const std::string atLevel3 = TextsOf(ConvertedLaw(true, Extended()))[2];
+    ASSERT_TRUE(atLevel2.starts_with("**\n  Статья 4.1. Порядок")) << atLevel2;
+    const Command cmd{converted};
+    const Lines deeper = cmd.Apply(ShiftLevels(cmd.Input({1}), true, kWords, Extended()));
+    EXPECT_EQ(TextsOf(deeper)[1], atLevel3);
+    EXPECT_TRUE(TextsOf(deeper)[1].starts_with("***\n    Статья 4.1. Порядок"));
+    const Command back{deeper};
+    const Lines shallower = back.Apply(ShiftLevels(back.Input({1}), false, kWords, Extended()));
+    EXPECT_EQ(shallower, converted);
+}
+
+// A control byte typed into a block by hand stays what it was.
+TEST(ShiftLevels, AnInsertedArticleKeepsItsOwnControlBytes) {
+    const Command cmd{MakeDocument({{1, {"Глава 1. ОБЩИЕ"}}, {2, {"Статья 4.1. Права\x01"}}})};
+    const Lines shifted = cmd.Apply(ShiftLevels(cmd.Input({1}), true, kWords, Extended()));
+    EXPECT_EQ(TextsOf(shifted)[1], "***\n    Статья 4.1. Права\x01");
+}
+
+// With the option off the level commands lay every block out as they always have, an
+// article with an inserted number too (its first full stop ends the number for them).
+TEST(ShiftLevels, WithoutTheExtendedRecognitionBlocksShiftAsBefore) {
+    struct Case {
+        std::vector<std::string> text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{"Статья 12. Права граждан"}, "***\n    Статья 12. Права граждан"},
+        {{"Статья 4.1. Порядок размещения ульев на земельных участках, расположенных",
+          "в границах населенных пунктов"},
+         "***\n    Статья 4. 1. Порядок  размещения  ульев на земельных участках,\n"
+         "              расположенных в границах населенных пунктов"},
+        {{"1.2. Общие положения"}, "***\n    1.2. Общие положения"},
+    };
+    for (const Case& c : cases) {
+        const Command cmd{MakeDocument({{1, {"Глава 1. ОБЩИЕ"}}, {2, c.text}})};
+        const Lines shifted = cmd.Apply(ShiftLevels(cmd.Input({1}), true, kWords));
+        EXPECT_EQ(TextsOf(shifted)[1], c.expected);
+        if (c.text.front().find("4.1.") == std::string::npos) {
+            EXPECT_EQ(shifted, cmd.Apply(ShiftLevels(cmd.Input({1}), true, kWords, Extended())));
+        }
+    }
 }
 
 TEST(RevalidateMarks, MarksFollowTheirEntries) {

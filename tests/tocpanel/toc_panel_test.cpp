@@ -27,6 +27,7 @@ private:
     TocList tocList;
     CContentFilter filter;
     CUpperCaseWordsDict words;
+    EngineOptions engine;
     ScriptedPrompter prompter;
     std::unique_ptr<TocPanelContext> context;
 
@@ -52,7 +53,7 @@ private slots:
         filter = CContentFilter{};
         prompter = ScriptedPrompter{};
         context = std::make_unique<TocPanelContext>(
-            TocPanelContext{editor, *panel, tocList, filter, words, prompter, {}});
+            TocPanelContext{editor, *panel, tocList, filter, words, engine, prompter, {}});
         connect(panel.get(), &TocPanelWidget::buttonClicked, this,
                 [this](PanelButton b) { RunPanelButton(*context, b); });
         connect(panel.get(), &TocPanelWidget::jumpRequested, this,

@@ -1,4 +1,6 @@
 // The panel and the TOC commands inside Tocvert's main window, on a converted sample.
+#include <algorithm>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,6 +169,37 @@ private slots:
         QVERIFY(commands.Trigger(kDeleteTocItems));
         QCOMPARE(frame->View()->tocList.size(), before.size());
         QCOMPARE(frame->View()->tocList.back().text, std::string());
+    }
+    // With the extended recognition on, a level command lays an inserted article out as the
+    // conversion does: its number whole, and back at its level the bytes of the conversion.
+    void deeperAndBackKeepsAnInsertedArticleNumberWhole() {
+        const QString copy = folder.filePath("amended_law.rla");
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(TOC_SAMPLES_DIR "/extended/amended_law.rla", copy));
+        frame = std::make_unique<CMainFrame>(clock, folder.path().toStdString());
+        frame->Doc()->engine.extended = true;
+        frame->View()->OpenPaths({copy});
+        const toc::Lines converted = Text();
+        const std::vector<std::string> texts = toc::testing::TextsOf(converted);
+        const auto article = std::find_if(texts.begin(), texts.end(), [](const std::string& t) {
+            return t.find("Статья 4.1. ") != std::string::npos;
+        });
+        QVERIFY(article != texts.end());
+        const int row = static_cast<int>(article - texts.begin());
+        QVERIFY(QString::fromStdString(*article).contains(QStringLiteral("\n                ")));
+
+        Mark({row});
+        Panel().Button(toc::PanelButton::Deeper).click();
+        const QString deeper = QString::fromStdString(toc::testing::TextsOf(Text())[row]);
+        QVERIFY2(deeper.startsWith(QStringLiteral("***\n    Статья 4.1. Порядок")),
+                 qPrintable(deeper));
+        // The title's further lines hang under its first word, after the whole number.
+        QVERIFY2(deeper.contains(QStringLiteral("\n                расположенных")),
+                 qPrintable(deeper));
+
+        Mark({row});
+        Panel().Button(toc::PanelButton::Shallower).click();
+        QCOMPARE(Text(), converted);
     }
 };
 
