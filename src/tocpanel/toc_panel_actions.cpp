@@ -48,7 +48,7 @@ void RunOnMarked(TocPanelContext& c, MarkedCommand command) {
             // editor text.
             c.tocList = result.replacements.empty()
                             ? RebuildTocList(lines, c.filter)
-                            : RebuildTocList(c.lines.DocumentLines(), c.filter);
+                            : RebuildTocList(c.lines.Packed(), c.filter);
             break;
         case AfterCommand::Nothing:
             break;
@@ -93,7 +93,7 @@ const ButtonAction kActions[] = {
 void RefreshToc(TocPanelContext& c, bool keepPosition) {
     if (c.refresh)
         return c.refresh(keepPosition);
-    c.tocList = RebuildTocList(c.lines.DocumentLines(), c.filter);
+    c.tocList = RebuildTocList(c.lines.Packed(), c.filter);
     c.panel.Fill(c.tocList, keepPosition);
 }
 
