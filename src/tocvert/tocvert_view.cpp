@@ -15,6 +15,7 @@
 #include "store/code_page.h"
 #include "store/cp1251_literal.h"
 #include "store/file_ops.h"
+#include "tocpanel/return_free_memory.h"
 #include "tocpanel/toc_panel_actions.h"
 #include "tocvert/document_editor.h"
 #include "tocvert/engine_settings.h"
@@ -285,6 +286,8 @@ bool CTocvertView::SaveDocument() {
     };
     const bool written = document.Save(save);
     toc::Lines().swap(document.body);
+    // The copy of the lines the save wrote goes back to the system, not only to the heap.
+    toc::ReturnFreeMemory();
     if (!written) {
         // The edits are not in the file: they stay modified, and whatever was to follow
         // the save does not happen.
