@@ -62,10 +62,9 @@ void LevelShift(int blocks) {
     const toc::CContentFilter filter;
     const toc::CUpperCaseWordsDict words;
     auto start = Clock::now();
-    const toc::Lines current = editor.DocumentLines();
-    const toc::TocList shown = toc::RebuildTocList(current, filter);
+    const toc::TocList shown = toc::RebuildTocList(editor.Packed(), filter);
     const toc::TocCommandResult result =
-        toc::ShiftLevels({current, shown, {0}, filter}, true, words);
+        toc::ShiftLevels({editor.Packed(), shown, {0}, filter}, true, words);
     const long long logic = MillisecondsSince(start);
 
     start = Clock::now();

@@ -75,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else
             lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), "*");
     }
-    const toc::MarkedItemsInput in{lines, shown, marked, filter};
+    const toc::PackedLines packed(lines);
+    const toc::MarkedItemsInput in{packed, shown, marked, filter};
 
     toc::TocCommandResult result;
     switch (command) {
@@ -93,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             result = toc::ConvertTocCase(in, toc::TocCaseConversion::Capitals, Words());
             break;
         case 5:
-            result = toc::DeleteTocItemsInSelection(lines, lineA, lineB);
+            result = toc::DeleteTocItemsInSelection(packed, lineA, lineB);
             break;
         default:
             if (lineA < 0 || lineA > static_cast<int>(lines.size()))

@@ -7,13 +7,17 @@ namespace toc {
 
 // A block that the selection enters in its middle keeps the lines before the selection; one
 // that it leaves in its middle loses its lines up to the selection end only.
-TocCommandResult DeleteTocItemsInSelection(const Lines& lines, int firstLine, int endLine) {
+TocCommandResult DeleteTocItemsInSelection(const PackedLines& lines, int firstLine, int endLine) {
     TocCommandResult result;
     result.after = AfterCommand::Nothing;
-    const int end = std::min(endLine, static_cast<int>(lines.size()));
+    // An empty last line is the line break that ends the text, not a line of the document.
+    std::size_t count = lines.size();
+    if (count > 0 && lines[count - 1].empty())
+        --count;
+    const int end = std::min(endLine, static_cast<int>(count));
     bool inBlock = false;
     for (int i = std::max(firstLine, 0); i < end; ++i) {
-        const std::string& line = lines[static_cast<std::size_t>(i)];
+        const std::string_view line = DocumentLine(lines[static_cast<std::size_t>(i)]);
         if (!inBlock) {
             inBlock = IsMarker(line, Marker::TocOpen);
             continue;

@@ -23,7 +23,7 @@ void DeleteTocItemsInEditorSelection(LineBuffer& buffer) {
     const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     const TextRange selection = buffer.Selection();
     buffer.Apply(
-        DeleteTocItemsInSelection(buffer.DocumentLines(), selection.start.line, selection.end.line)
+        DeleteTocItemsInSelection(buffer.Packed(), selection.start.line, selection.end.line)
             .replacements);
 }
 

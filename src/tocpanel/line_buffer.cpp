@@ -1,7 +1,6 @@
 #include "tocpanel/line_buffer.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "engine/text.h"
 
@@ -42,16 +41,17 @@ std::size_t FindIn(std::string_view text, std::string_view pattern, std::size_t 
 }  // namespace
 
 void LineBuffer::SetLines(Lines lines) {
-    lines_ = std::move(lines);
-    if (lines_.empty())
-        lines_.emplace_back();
+    if (lines.empty())
+        lines.emplace_back();
+    lines_ = PackedLines(std::move(lines));
     caret_ = anchor_ = {};
     ClearUndo();
     Changed();
 }
 
 Lines LineBuffer::DocumentLines() const {
-    Lines out(lines_.begin(), lines_.back().empty() ? lines_.end() - 1 : lines_.end());
+    const std::size_t count = lines_.size() - (lines_[lines_.size() - 1].empty() ? 1 : 0);
+    Lines out = lines_.Copy(0, count);
     for (std::string& line : out)
         while (!line.empty() && line.back() == '\r') line.pop_back();
     return out;
@@ -111,9 +111,9 @@ std::string LineBuffer::TextIn(TextRange range) const {
     const TextPosition a = Clamped(std::min(range.start, range.end));
     const TextPosition b = Clamped(std::max(range.start, range.end));
     if (a.line == b.line)
-        return Line(a.line).substr(static_cast<std::size_t>(a.column),
-                                   static_cast<std::size_t>(b.column - a.column));
-    std::string text = Line(a.line).substr(static_cast<std::size_t>(a.column));
+        return std::string(Line(a.line).substr(static_cast<std::size_t>(a.column),
+                                               static_cast<std::size_t>(b.column - a.column)));
+    std::string text(Line(a.line).substr(static_cast<std::size_t>(a.column)));
     for (int i = a.line + 1; i < b.line; ++i) (text += '\n') += Line(i);
     (text += '\n') += Line(b.line).substr(0, static_cast<std::size_t>(b.column));
     return text;
@@ -125,7 +125,7 @@ std::string LineBuffer::SelectedText() const {
 
 TextPosition LineBuffer::Moved(TextPosition at, CaretMove move) const {
     at = Clamped(at);
-    const std::string& line = Line(at.line);
+    const std::string_view line = Line(at.line);
     const int size = static_cast<int>(line.size());
     const int last = LineCount() - 1;
     switch (move) {
@@ -173,10 +173,10 @@ void LineBuffer::Replace(TextRange range, std::string_view text) {
     if (a == b && text.empty())
         return;
     Lines pieces = SplitAtEveryLineFeed(text);
-    pieces.front().insert(0, Line(a.line), 0, static_cast<std::size_t>(a.column));
+    pieces.front().insert(0, Line(a.line).substr(0, static_cast<std::size_t>(a.column)));
     const TextPosition after{a.line + static_cast<int>(pieces.size()) - 1,
                              static_cast<int>(pieces.back().size())};
-    pieces.back().append(Line(b.line), static_cast<std::size_t>(b.column));
+    pieces.back().append(Line(b.line).substr(static_cast<std::size_t>(b.column)));
     const TextPosition before = caret_;
     LineReplacements undo = ApplyReplacements({{a.line, b.line - a.line + 1, std::move(pieces)}});
     caret_ = anchor_ = after;
@@ -202,7 +202,6 @@ void LineBuffer::Apply(const LineReplacements& replacements) {
 LineReplacements LineBuffer::ApplyReplacements(LineReplacements replacements) {
     // Clamped to the text and to each other, as the callers' line numbers may be stale.
     std::size_t next = 0;
-    bool sameCounts = true;
     for (LineReplacement& r : replacements) {
         const std::size_t first =
             std::clamp(static_cast<std::size_t>(std::max(r.first, 0)), next, lines_.size());
@@ -211,59 +210,11 @@ LineReplacements LineBuffer::ApplyReplacements(LineReplacements replacements) {
         r.first = static_cast<int>(first);
         r.count = static_cast<int>(count);
         next = first + count;
-        sameCounts = sameCounts && count == r.lines.size();
     }
-    LineReplacements undo;
-    undo.reserve(replacements.size());
-    const auto at = [this](std::size_t i) {
-        return lines_.begin() + static_cast<std::ptrdiff_t>(i);
-    };
-    if (sameCounts) {
-        // Nothing moves: each line swaps with its replacement, which keeps the old one.
-        for (LineReplacement& r : replacements) {
-            for (std::size_t k = 0; k < r.lines.size(); ++k)
-                lines_[static_cast<std::size_t>(r.first) + k].swap(r.lines[k]);
-            undo.push_back(std::move(r));
-        }
-    } else if (replacements.size() == 1) {
-        LineReplacement& r = replacements.front();
-        const auto first = static_cast<std::size_t>(r.first);
-        LineReplacement back{
-            r.first, static_cast<int>(r.lines.size()),
-            Lines(std::make_move_iterator(at(first)),
-                  std::make_move_iterator(at(first + static_cast<std::size_t>(r.count))))};
-        const std::size_t common = std::min(r.lines.size(), static_cast<std::size_t>(r.count));
-        std::move(r.lines.begin(), r.lines.begin() + static_cast<std::ptrdiff_t>(common),
-                  at(first));
-        if (r.lines.size() > common)
-            lines_.insert(
-                at(first + common),
-                std::make_move_iterator(r.lines.begin() + static_cast<std::ptrdiff_t>(common)),
-                std::make_move_iterator(r.lines.end()));
-        else
-            lines_.erase(at(first + common), at(first + static_cast<std::size_t>(r.count)));
-        undo.push_back(std::move(back));
-    } else {
-        // One sweep: the lines move once into a new list.
-        Lines out;
-        out.reserve(lines_.size());
-        std::size_t from = 0;
-        for (LineReplacement& r : replacements) {
-            const auto first = static_cast<std::size_t>(r.first);
-            std::move(at(from), at(first), std::back_inserter(out));
-            const auto end = first + static_cast<std::size_t>(r.count);
-            undo.push_back(
-                {static_cast<int>(out.size()), static_cast<int>(r.lines.size()),
-                 Lines(std::make_move_iterator(at(first)), std::make_move_iterator(at(end)))});
-            std::move(r.lines.begin(), r.lines.end(), std::back_inserter(out));
-            from = end;
-        }
-        std::move(at(from), lines_.end(), std::back_inserter(out));
-        lines_.swap(out);
-    }
+    LineReplacements undo = lines_.Apply(std::move(replacements));
     // The text always has a line; undoing puts the old lines in its place.
     if (lines_.empty()) {
-        lines_.emplace_back();
+        lines_.Apply({{0, 0, Lines(1)}});
         ++undo.back().count;
     }
     return undo;
@@ -327,7 +278,7 @@ int LineBuffer::ReplaceAll(std::string_view pattern, std::string_view replacemen
     int count = 0;
     LineReplacements replacements;
     for (int i = 0; i < LineCount(); ++i) {
-        const std::string& line = Line(i);
+        const std::string_view line = Line(i);
         std::size_t found = FindIn(line, pattern, 0, true, caseSensitive);
         if (found == std::string_view::npos)
             continue;

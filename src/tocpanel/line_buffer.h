@@ -16,6 +16,7 @@
 
 #include "store/lines.h"
 #include "tocpanel/line_replacement.h"
+#include "tocpanel/packed_lines.h"
 
 namespace toc {
 
@@ -47,7 +48,7 @@ enum class CaretMove {
 
 class LineBuffer {
 public:
-    LineBuffer() : lines_(1) {}
+    LineBuffer() : lines_(Lines(1)) {}
 
     // A new text with an empty history, the caret at its start.
     void SetLines(Lines lines);
@@ -55,10 +56,14 @@ public:
     // An empty last line (the text ends with a line break) is not a line; carriage returns at
     // line ends are dropped.
     Lines DocumentLines() const;
-    // The lines as shown: never empty, the last one possibly empty.
-    const Lines& ShownLines() const { return lines_; }
+    // The lines as shown, packed: what the TOC list is read from without a copy.
+    const PackedLines& Packed() const { return lines_; }
+    // A copy of the lines as shown: never empty, the last one possibly empty.
+    Lines ShownLines() const { return lines_.Copy(0, lines_.size()); }
     int LineCount() const { return static_cast<int>(lines_.size()); }
-    const std::string& Line(int index) const { return lines_[static_cast<std::size_t>(index)]; }
+    // Valid until the next change.
+    std::string_view Line(int index) const { return lines_[static_cast<std::size_t>(index)]; }
+    std::size_t WidestLine() const { return lines_.WidestLine(); }
 
     // Caret and selection. The anchor is the other end of the selection.
     TextPosition Caret() const { return caret_; }
@@ -115,7 +120,7 @@ private:
     bool TakeStep(std::deque<Step>& from, std::deque<Step>& to, bool undoing);
     void Changed();
 
-    Lines lines_;
+    PackedLines lines_;
     TextPosition caret_;
     TextPosition anchor_;
     std::deque<Step> undo_;

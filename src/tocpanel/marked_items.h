@@ -16,7 +16,8 @@ CurrentMarks RebuildAndRevalidate(const MarkedItemsInput& in);
 
 // The lines between the block's markers replaced by the text. Nothing when the block has no
 // line between its markers (its marker lines must not join) or the text stands there already.
-std::optional<LineReplacement> InnerTextReplacement(const Lines& lines, const TocListEntry& entry,
+std::optional<LineReplacement> InnerTextReplacement(const PackedLines& lines,
+                                                    const TocListEntry& entry,
                                                     std::string_view text);
 
 }  // namespace toc

@@ -10,6 +10,7 @@
 #include "store/lines.h"
 #include "tocpanel/content_filter.h"
 #include "tocpanel/line_replacement.h"
+#include "tocpanel/packed_lines.h"
 #include "tocpanel/toc_panel_entry.h"
 
 namespace toc {
@@ -29,7 +30,7 @@ struct TocCommandResult {
 
 // The state a command on marked items starts from.
 struct MarkedItemsInput {
-    const Lines& lines;       // the editor text now
+    const PackedLines& lines;  // the editor text now
     const TocList& shown;     // the list as it was filled into the panel
     std::vector<int> marked;  // indices into shown
     const CContentFilter& filter;
@@ -57,7 +58,7 @@ TocCommandResult ConvertTocCase(const MarkedItemsInput& in, TocCaseConversion co
 
 // Deletes the lines inside the TOC blocks of the lines first..endLine - 1 and keeps their
 // marker lines as empty tags. endLine is the line of the selection end, not examined.
-TocCommandResult DeleteTocItemsInSelection(const Lines& lines, int firstLine, int endLine);
+TocCommandResult DeleteTocItemsInSelection(const PackedLines& lines, int firstLine, int endLine);
 
 // An empty "ОГЛ" / "КОН" pair in front of the line.
 TocCommandResult InsertTocTag(int line);

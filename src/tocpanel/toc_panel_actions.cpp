@@ -3,6 +3,7 @@
 #include "tocpanel/filter_dlg.h"
 #include "tocpanel/line_buffer.h"
 #include "tocpanel/multi_list_box.h"
+#include "tocpanel/return_free_memory.h"
 #include "tocpanel/toc_commands.h"
 #include "tocpanel/toc_panel_widget.h"
 
@@ -33,9 +34,9 @@ void RunOnMarked(TocPanelContext& c, MarkedCommand command) {
         c.prompter.ShowError("Пункты  оглавления не выбраны!", MessageIcon::Error);
         return;
     }
-    const Lines lines = c.lines.DocumentLines();
+    // The command reads the editor's lines as they stand, without a copy.
     const TocCommandResult result =
-        command(c, MarkedItemsInput{lines, c.tocList, std::move(marked), c.filter});
+        command(c, MarkedItemsInput{c.lines.Packed(), c.tocList, std::move(marked), c.filter});
     c.lines.Apply(result.replacements);
     if (!result.error.empty())
         c.prompter.ShowError(result.error, MessageIcon::Error);
@@ -44,11 +45,7 @@ void RunOnMarked(TocPanelContext& c, MarkedCommand command) {
             RefreshToc(c, true);
             break;
         case AfterCommand::RebuildList:
-            // A failed level command replaces nothing: the lines read above are still the
-            // editor text.
-            c.tocList = result.replacements.empty()
-                            ? RebuildTocList(lines, c.filter)
-                            : RebuildTocList(c.lines.DocumentLines(), c.filter);
+            c.tocList = RebuildTocList(c.lines.Packed(), c.filter);
             break;
         case AfterCommand::Nothing:
             break;
@@ -93,7 +90,7 @@ const ButtonAction kActions[] = {
 void RefreshToc(TocPanelContext& c, bool keepPosition) {
     if (c.refresh)
         return c.refresh(keepPosition);
-    c.tocList = RebuildTocList(c.lines.DocumentLines(), c.filter);
+    c.tocList = RebuildTocList(c.lines.Packed(), c.filter);
     c.panel.Fill(c.tocList, keepPosition);
 }
 
@@ -105,8 +102,12 @@ std::optional<int> TocEntryLine(const TocList& tocList, int index) {
 
 void RunPanelButton(TocPanelContext& context, PanelButton button) {
     for (const ButtonAction& action : kActions)
-        if (action.button == button)
-            return action.run(context);
+        if (action.button == button) {
+            action.run(context);
+            // A command on a large document leaves megabytes of copies freed behind it.
+            ReturnFreeMemory();
+            return;
+        }
 }
 
 }  // namespace toc

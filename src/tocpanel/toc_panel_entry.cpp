@@ -2,6 +2,7 @@
 
 #include "store/marker_line.h"
 #include "tocpanel/content_filter.h"
+#include "tocpanel/packed_lines.h"
 
 namespace toc {
 
@@ -34,11 +35,11 @@ std::string PanelItemText(std::string_view text) {
     return shown;
 }
 
-TocList RebuildTocList(const Lines& lines, const CContentFilter& filter) {
-    return RebuildTocList(lines, [&filter](int level) { return filter.Shows(level); });
-}
+namespace {
 
-TocList RebuildTocList(const Lines& lines, const LevelShown& shown) {
+// Over the lines as strings or packed: anything that gives the i-th line as a view.
+template <class LineList>
+TocList Rebuild(const LineList& lines, const LevelShown& shown) {
     TocList list;
     bool open = false;
     std::string collected;
@@ -67,6 +68,21 @@ TocList RebuildTocList(const Lines& lines, const LevelShown& shown) {
         collected += line;
     }
     return list;
+}
+
+}  // namespace
+
+TocList RebuildTocList(const Lines& lines, const LevelShown& shown) {
+    return Rebuild(lines, shown);
+}
+TocList RebuildTocList(const PackedLines& lines, const LevelShown& shown) {
+    return Rebuild(lines, shown);
+}
+TocList RebuildTocList(const Lines& lines, const CContentFilter& filter) {
+    return Rebuild(lines, [&filter](int level) { return filter.Shows(level); });
+}
+TocList RebuildTocList(const PackedLines& lines, const CContentFilter& filter) {
+    return Rebuild(lines, [&filter](int level) { return filter.Shows(level); });
 }
 
 }  // namespace toc

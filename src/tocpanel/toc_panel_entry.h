@@ -11,6 +11,7 @@
 namespace toc {
 
 class CContentFilter;
+class PackedLines;
 
 struct TocListEntry {
     std::int32_t firstLine = 0;  // the "ОГЛ" marker line
@@ -37,5 +38,7 @@ using LevelShown = std::function<bool(int level)>;
 // line inside an open block starts the block again there; a block never closed is not listed.
 TocList RebuildTocList(const Lines& lines, const LevelShown& shown = {});
 TocList RebuildTocList(const Lines& lines, const CContentFilter& filter);
+TocList RebuildTocList(const PackedLines& lines, const LevelShown& shown = {});
+TocList RebuildTocList(const PackedLines& lines, const CContentFilter& filter);
 
 }  // namespace toc

@@ -188,8 +188,7 @@ void DocumentEditor::selectAll() {
 // ---- Changes and the caret -------------------------------------------------------------
 
 void DocumentEditor::TextChangedInBuffer() {
-    std::size_t widest = 0;
-    for (const std::string& line : buffer_.ShownLines()) widest = std::max(widest, line.size());
+    const std::size_t widest = buffer_.WidestLine();
     // A tab may reach up to a tab stop further than its one byte.
     widestLine_ = static_cast<int>(widest) + kTabStop;
     UpdateScrollBars();
@@ -305,7 +304,7 @@ void DocumentEditor::paintEvent(QPaintEvent* e) {
     const int first = top + e->rect().top() / lineHeight_;
     const int last = std::min(buffer_.LineCount() - 1, top + e->rect().bottom() / lineHeight_);
     for (int i = first; i <= last; ++i) {
-        const std::string& line = buffer_.Line(i);
+        const std::string_view line = buffer_.Line(i);
         const int y = (i - top) * lineHeight_;
         const QString text = ShownLine(line).mid(firstColumn, columns);
         painter.setPen(colors.text().color());
@@ -522,7 +521,7 @@ void DocumentEditor::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton)
         return QAbstractScrollArea::mouseDoubleClickEvent(e);
     const TextPosition at = PositionAt(e->position().toPoint());
-    const std::string& line = buffer_.Line(at.line);
+    const std::string_view line = buffer_.Line(at.line);
     int start = at.column;
     int end = at.column;
     while (start > 0 && IsWordChar(line[static_cast<std::size_t>(start - 1)])) --start;

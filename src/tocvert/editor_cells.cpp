@@ -15,7 +15,7 @@ int NextShownColumn(char c, int shown) {
 }  // namespace
 
 // The screen column of a place in the line: a tab reaches the next tab stop.
-int ShownColumn(const std::string& line, int column) {
+int ShownColumn(std::string_view line, int column) {
     const auto end = static_cast<std::size_t>(std::min<int>(column, static_cast<int>(line.size())));
     if (line.find('\t') >= end)
         return column;
@@ -25,7 +25,7 @@ int ShownColumn(const std::string& line, int column) {
 }
 
 // The place in the line nearest to a screen column.
-int ColumnAtShown(const std::string& line, int target) {
+int ColumnAtShown(std::string_view line, int target) {
     int shown = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (target <= shown)
@@ -39,7 +39,7 @@ int ColumnAtShown(const std::string& line, int target) {
 }
 
 // The line as drawn: its code page 866 glyphs, tabs as spaces up to the next stop.
-QString ShownLine(const std::string& line) {
+QString ShownLine(std::string_view line) {
     QString text = ui::ToEditorText(line);
     if (line.find('\t') == std::string::npos)
         return text;

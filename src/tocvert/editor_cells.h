@@ -2,7 +2,7 @@
 // The editor's grid of cells: each byte of a line takes one cell, a tab up to the next tab
 // stop; a line is drawn cell by cell position, whatever font a character comes from.
 #include <QString>
-#include <string>
+#include <string_view>
 
 class QPainter;
 
@@ -11,11 +11,11 @@ namespace tocvert {
 inline constexpr int kTabStop = 8;
 
 // The cell column of a place in the line (0 .. its size).
-int ShownColumn(const std::string& line, int column);
+int ShownColumn(std::string_view line, int column);
 // The place in the line nearest to a cell column.
-int ColumnAtShown(const std::string& line, int target);
+int ColumnAtShown(std::string_view line, int target);
 // The line as drawn: its code page 866 glyphs, tabs as spaces up to the next stop.
-QString ShownLine(const std::string& line);
+QString ShownLine(std::string_view line);
 // Draws text from x on the grid of cells cellWidth wide.
 void DrawCells(QPainter& painter, int x, int baseline, const QString& text, int cellWidth);
 

@@ -15,6 +15,7 @@
 #include "store/code_page.h"
 #include "store/cp1251_literal.h"
 #include "store/file_ops.h"
+#include "tocpanel/return_free_memory.h"
 #include "tocpanel/toc_panel_actions.h"
 #include "tocvert/document_editor.h"
 #include "tocvert/engine_settings.h"
@@ -129,11 +130,9 @@ void CTocvertView::SetEditorLines(toc::Lines lines) {
     settingText_ = true;
     editor_->setUpdatesEnabled(false);
     editor_->SetLines(std::move(lines));
-    const toc::Lines& shown = editor_->Buffer().ShownLines();
-    RebuildTocList(shown);
+    RebuildTocList();
     host_.FillTocPanel(tocList, false, false);
-    std::size_t longest = 0;
-    for (const std::string& line : shown) longest = std::max(longest, line.size());
+    const std::size_t longest = editor_->Buffer().WidestLine();
     const int count = editor_->Buffer().LineCount();
     host_.FitCaretPane(CaretPaneText(count, static_cast<int>(longest) + 1, count));
     editor_->setUpdatesEnabled(true);
@@ -147,14 +146,14 @@ toc::Lines CTocvertView::GetEditorLines() const {
     return editor_->Lines();
 }
 
-void CTocvertView::RebuildTocList(const toc::Lines& lines) {
+void CTocvertView::RebuildTocList() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    tocList = tocvert::RebuildTocList(lines, doc_.levelShown);
+    tocList = tocvert::RebuildTocList(editor_->Buffer().Packed(), doc_.levelShown);
     QGuiApplication::restoreOverrideCursor();
 }
 
 void CTocvertView::RefreshToc(bool keepPosition) {
-    RebuildTocList(GetEditorLines());
+    RebuildTocList();
     host_.FillTocPanel(tocList, keepPosition, false);
 }
 
@@ -287,6 +286,8 @@ bool CTocvertView::SaveDocument() {
     };
     const bool written = document.Save(save);
     toc::Lines().swap(document.body);
+    // The copy of the lines the save wrote goes back to the system, not only to the heap.
+    toc::ReturnFreeMemory();
     if (!written) {
         // The edits are not in the file: they stay modified, and whatever was to follow
         // the save does not happen.

@@ -56,7 +56,7 @@ public:
     // Editor and TOC list.
     void SetEditorLines(toc::Lines lines);
     toc::Lines GetEditorLines() const;
-    void RebuildTocList(const toc::Lines& lines);
+    void RebuildTocList();
     void RefreshToc(bool keepPosition);
     void ScrollToTocEntry(int index);
     void UpdateTitle();

@@ -39,7 +39,7 @@ private slots:
         LineBuffer buffer;
         buffer.SetLines(lines);
         const TocList shown = ListOf(lines);
-        const TocCommandResult result = ShiftLevels({lines, shown, {0}, kAll}, true, kWords);
+        const TocCommandResult result = ShiftLevels({buffer.Packed(), shown, {0}, kAll}, true, kWords);
         QCOMPARE(result.replacements.size(), std::size_t{150});
         buffer.Apply(result.replacements);
         QCOMPARE(buffer.DocumentLines(), ApplyReplacements(lines, result.replacements));
@@ -56,7 +56,7 @@ private slots:
         LineBuffer buffer;
         buffer.SetLines(lines);
         const TocList shown = ListOf(lines);
-        buffer.Apply(DeleteTocBlocks({lines, shown, {0, 2}, kAll}).replacements);
+        buffer.Apply(DeleteTocBlocks({buffer.Packed(), shown, {0, 2}, kAll}).replacements);
         QCOMPARE(TextsOf(buffer.DocumentLines()),
                  (std::vector<std::string>{"**\nПункт 2", "*\nПункт 4"}));
         buffer.Undo();
@@ -69,7 +69,7 @@ private slots:
         LineBuffer buffer;
         buffer.SetLines(lines);
         const TocList shown = ListOf(lines);
-        const TocCommandResult result = DeleteTocBlocks({lines, shown, {1}, kAll});
+        const TocCommandResult result = DeleteTocBlocks({buffer.Packed(), shown, {1}, kAll});
         buffer.Apply(result.replacements);
         QCOMPARE(buffer.DocumentLines(), ApplyReplacements(lines, result.replacements));
     }

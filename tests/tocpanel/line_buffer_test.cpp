@@ -93,6 +93,29 @@ TEST(LineBuffer, DeletingEveryLineOrPastTheEndKeepsOneLineAndUndoes) {
     EXPECT_EQ(b.ShownLines(), start);
 }
 
+TEST(LineBuffer, TextSurvivesTheRepackingOfItsBytes) {
+    // The lines' bytes are packed with room for some 64 KB of changes: these outgrow it
+    // several times, by one long line and by many short ones.
+    Lines start;
+    for (int i = 0; i < 50; ++i) start.push_back("line " + std::to_string(i));
+    LineBuffer b = BufferOf(start);
+    Lines expected = start;
+    const std::string longLine(200'000, 'x');
+    b.Apply({{10, 1, {longLine}}, {20, 2, {"joined"}}});
+    expected = ApplyReplacements(expected, {{10, 1, {longLine}}, {20, 2, {"joined"}}});
+    // Compared whole, not printed: the long line would flood the log.
+    EXPECT_TRUE(b.ShownLines() == expected);
+    for (int i = 0; i < 60; ++i) {
+        b.Apply({{30, 1, {std::string(5'000, static_cast<char>('a' + i % 26))}}});
+        expected[30] = std::string(5'000, static_cast<char>('a' + i % 26));
+    }
+    EXPECT_TRUE(b.ShownLines() == expected);
+    EXPECT_TRUE(b.Line(10) == longLine);
+    while (b.Undo()) {
+    }
+    EXPECT_EQ(b.ShownLines(), start);
+}
+
 TEST(LineBuffer, KeepsTheLastHundredSteps) {
     LineBuffer b = BufferOf({""});
     for (int i = 0; i < 105; ++i) b.ReplaceSelection("x");

@@ -23,9 +23,11 @@ const CUpperCaseWordsDict kWords;
 struct Command {
     Lines lines;
     TocList shown = ListOf(lines);
+    mutable PackedLines packed;  // the lines as the editor holds them, packed at each command
 
     MarkedItemsInput Input(std::vector<int> marked) const {
-        return {lines, shown, std::move(marked), kAllLevels};
+        packed = PackedLines(lines);
+        return {packed, shown, std::move(marked), kAllLevels};
     }
     Lines Apply(const TocCommandResult& result) const {
         return ApplyReplacements(lines, result.replacements);
@@ -94,7 +96,7 @@ TEST(ShiftLevels, HiddenLevelsAreNeitherShiftedNorRewritten) {
     CContentFilter filter;
     filter.shown[1] = 0;
     const TocList shown = RebuildTocList(lines, filter);
-    const TocCommandResult result = ShiftLevels({lines, shown, {0}, filter}, true, kWords);
+    const TocCommandResult result = ShiftLevels({PackedLines(lines), shown, {0}, filter}, true, kWords);
     EXPECT_EQ(StarsOf(ApplyReplacements(lines, result.replacements)), (std::vector<int>{2, 2, 4}));
 }
 
@@ -193,7 +195,7 @@ TEST(RevalidateMarks, AStaleListNeverHitsAnotherBlock) {
     const Lines edited(cmd.lines.begin() + 5, cmd.lines.end());
     EXPECT_EQ(RevalidateMarks(cmd.shown, ListOf(edited), {1, 3}), (std::vector<int>{0, 2}));
     EXPECT_EQ(TextsOf(ApplyReplacements(
-                  edited, DeleteTocBlocks({edited, cmd.shown, {1}, kAllLevels}).replacements)),
+                  edited, DeleteTocBlocks({PackedLines(edited), cmd.shown, {1}, kAllLevels}).replacements)),
               (std::vector<std::string>{"*\nПункт 3", "*\nПункт 4"}));
     // Two blocks of one text, one of them deleted: which was marked is unknown, none is hit.
     Command twins{MakeDocument({{1, {"Статья"}}, {1, {"Статья"}}, {1, {"Глава"}}})};
@@ -267,7 +269,8 @@ TEST(DeleteTocItemsInSelection, KeepsMarkerLinesAsEmptyTags) {
         {"empty selection", 2, 2, {"*\nА\nБ", "**\nВ", "*\nГ"}},
     };
     for (const Case& c : cases) {
-        const TocCommandResult result = DeleteTocItemsInSelection(lines, c.first, c.end);
+        const TocCommandResult result =
+            DeleteTocItemsInSelection(PackedLines(lines), c.first, c.end);
         EXPECT_EQ(result.after, AfterCommand::Nothing);
         EXPECT_EQ(TextsOf(ApplyReplacements(lines, result.replacements)), c.texts) << c.name;
     }

@@ -1,0 +1,124 @@
+#include "tocpanel/packed_lines.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "tocpanel/return_free_memory.h"
+
+namespace toc {
+namespace {
+
+// Room to spare after a packing: changes append this much before the next one. Packing
+// costs a copy of the text, so it comes about once per eighth of the text changed.
+std::size_t Spare(std::size_t live) {
+    constexpr std::size_t kLeast = 64 * 1024;
+    return std::max(live / 8, kLeast);
+}
+
+}  // namespace
+
+PackedLines::PackedLines(Lines lines) {
+    // What the lines' makers (the file's reading, the converter) freed goes back first.
+    ReturnFreeMemory();
+    std::size_t total = 0;
+    for (const std::string& line : lines) total += line.size();
+    MakeRoom(total);
+    spans_.reserve(lines.size());
+    // The strings are freed as their bytes are packed, and their pages given back every few
+    // megabytes, so that the text is not held twice meanwhile.
+    constexpr std::size_t kReturnEvery = 1024 * 1024;
+    std::size_t freed = 0;
+    for (std::string& line : lines) {
+        spans_.push_back(Append(line));
+        freed += line.capacity();
+        std::string().swap(line);
+        if (freed >= kReturnEvery) {
+            ReturnFreeMemory();
+            freed = 0;
+        }
+    }
+    Lines().swap(lines);
+    ReturnFreeMemory();
+}
+
+std::size_t PackedLines::WidestLine() const {
+    std::size_t widest = 0;
+    for (const Span& span : spans_) widest = std::max<std::size_t>(widest, span.size);
+    return widest;
+}
+
+Lines PackedLines::Copy(std::size_t first, std::size_t count) const {
+    Lines out;
+    out.reserve(count);
+    for (std::size_t i = first; i < first + count; ++i) out.emplace_back((*this)[i]);
+    return out;
+}
+
+LineReplacements PackedLines::Apply(LineReplacements replacements) {
+    std::size_t more = 0;
+    std::size_t lineCount = spans_.size();
+    bool sameCounts = true;
+    for (const LineReplacement& r : replacements) {
+        for (const std::string& line : r.lines) more += line.size();
+        lineCount = lineCount - static_cast<std::size_t>(r.count) + r.lines.size();
+        sameCounts = sameCounts && static_cast<std::size_t>(r.count) == r.lines.size();
+    }
+    MakeRoom(more);
+    LineReplacements undo;
+    undo.reserve(replacements.size());
+    if (sameCounts) {
+        // Nothing moves: each line's span points to its new bytes.
+        for (LineReplacement& r : replacements) {
+            const auto first = static_cast<std::size_t>(r.first);
+            Lines old = Copy(first, r.lines.size());
+            for (std::size_t k = 0; k < r.lines.size(); ++k) spans_[first + k] = Append(r.lines[k]);
+            undo.push_back({r.first, r.count, std::move(old)});
+        }
+        return undo;
+    }
+    // One sweep: the spans move once into a new list.
+    std::vector<Span> out;
+    out.reserve(lineCount);
+    std::size_t from = 0;
+    const auto at = [this](std::size_t i) { return spans_.begin() + static_cast<std::ptrdiff_t>(i); };
+    for (const LineReplacement& r : replacements) {
+        const auto first = static_cast<std::size_t>(r.first);
+        out.insert(out.end(), at(from), at(first));
+        undo.push_back({static_cast<int>(out.size()), static_cast<int>(r.lines.size()),
+                        Copy(first, static_cast<std::size_t>(r.count))});
+        for (const std::string& line : r.lines) out.push_back(Append(line));
+        from = first + static_cast<std::size_t>(r.count);
+    }
+    out.insert(out.end(), at(from), spans_.end());
+    spans_.swap(out);
+    return undo;
+}
+
+void PackedLines::MakeRoom(std::size_t more) {
+    if (bytes_.capacity() - bytes_.size() >= more)
+        return;
+    std::size_t live = 0;
+    for (const Span& span : spans_) live += span.size;
+    const std::size_t capacity = live + more + Spare(live);
+    // Spans count in 32 bits: a text of 4 GB is far beyond what the editor can hold anyway.
+    if (capacity > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("Текст слишком велик для редактора");
+    std::string packed;
+    packed.reserve(capacity);
+    for (Span& span : spans_) {
+        const auto offset = static_cast<std::uint32_t>(packed.size());
+        packed.append(bytes_, span.offset, span.size);
+        span.offset = offset;
+    }
+    bytes_.swap(packed);
+}
+
+PackedLines::Span PackedLines::Append(std::string_view line) {
+    const Span span{static_cast<std::uint32_t>(bytes_.size()),
+                    static_cast<std::uint32_t>(line.size())};
+    bytes_.append(line);
+    return span;
+}
+
+}  // namespace toc

@@ -1,0 +1,57 @@
+#pragma once
+// Lines kept packed: their bytes side by side in one buffer, and per line where its bytes
+// stand. A line of a large document costs its bytes and eight more, where a string of its own
+// costs its bytes rounded up to the allocator's size, a string object and a list slot
+// (about 40 more).
+//
+// A changed line's new bytes go to the end of the buffer; the old ones stay as waste until
+// the buffer is full, when the live lines are packed into a new one with room to spare.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/lines.h"
+#include "tocpanel/line_replacement.h"
+
+namespace toc {
+
+// A line as the document has it: without the carriage returns the editor may hold at its end.
+inline std::string_view DocumentLine(std::string_view shown) {
+    while (!shown.empty() && shown.back() == '\r') shown.remove_suffix(1);
+    return shown;
+}
+
+class PackedLines {
+public:
+    PackedLines() = default;
+    // Takes the lines over, freeing each string once its bytes are packed.
+    explicit PackedLines(Lines lines);
+
+    std::size_t size() const { return spans_.size(); }
+    bool empty() const { return spans_.empty(); }
+    std::string_view operator[](std::size_t i) const {
+        return {bytes_.data() + spans_[i].offset, spans_[i].size};
+    }
+    std::size_t WidestLine() const;
+    // The lines first .. first + count - 1 as strings.
+    Lines Copy(std::size_t first, std::size_t count) const;
+
+    // Applies ascending, not overlapping replacements whose ranges lie within the lines, and
+    // returns the ones that undo them (their ranges in the new lines).
+    LineReplacements Apply(LineReplacements replacements);
+
+private:
+    struct Span {
+        std::uint32_t offset = 0;
+        std::uint32_t size = 0;
+    };
+    // Room for more bytes at the buffer's end, packing the live lines anew when it is short.
+    void MakeRoom(std::size_t more);
+    Span Append(std::string_view line);
+
+    std::string bytes_;
+    std::vector<Span> spans_;
+};
+
+}  // namespace toc
