@@ -18,6 +18,7 @@
 #include "settings/settings_location.h"
 #include "store/atomic_file.h"
 #include "store/file_ops.h"
+#include "store/russian_reason.h"
 
 namespace toc::cli {
 namespace {
@@ -75,7 +76,7 @@ void WalkFolder(const std::string& folder, bool recursive, std::vector<std::stri
             AddFolderEntry(*it, found, errors);
     }
     if (error)
-        errors.push_back(folder + ": " + error.message());
+        errors.push_back(folder + ": " + RussianReason(error));
     for (const std::string& subfolder : subfolders) WalkFolder(subfolder, true, found, errors);
 }
 
@@ -100,7 +101,7 @@ void CollectPath(const std::string& path, bool recursive, CollectedPaths& result
         return;
     }
     if (error) {
-        result.errors.push_back(path + ": " + error.message());
+        result.errors.push_back(path + ": " + RussianReason(error));
         return;
     }
     if (fs::is_directory(status)) {
@@ -212,7 +213,7 @@ bool CreateFolder(const std::string& folder, ErrorReporter& reporter) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
-        reporter.ShowError(folder + ": не удалось создать папку: " + error.message(),
+        reporter.ShowError(folder + ": не удалось создать папку: " + RussianReason(error),
                            MessageIcon::Error);
     return !error;
 }

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "store/atomic_file.h"
+#include "store/russian_reason.h"
 
 namespace toc {
 
@@ -49,7 +50,7 @@ bool CopyBeside(const std::string& source, const std::string& target, std::strin
     const std::string temporary = TemporaryBeside(target);
     std::error_code error;
     if (!fs::copy_file(source, temporary, error)) {
-        reason = error.message();
+        reason = RussianReason(error);
         std::remove(temporary.c_str());
         return false;
     }

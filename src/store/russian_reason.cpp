@@ -30,4 +30,10 @@ std::string RussianReason(int error) {
     }
 }
 
+std::string RussianReason(const std::error_code& error) {
+    if (error.category() == std::system_category() || error.category() == std::generic_category())
+        return RussianReason(error.value());
+    return error.message();
+}
+
 }  // namespace toc
