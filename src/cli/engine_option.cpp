@@ -59,4 +59,11 @@ std::optional<std::string> ReadEngineOptions(const EngineOptionArguments& argume
     return std::nullopt;
 }
 
+bool EngineOptionsUsable(const EngineOptionArguments& arguments, EngineOptions& options) {
+    const auto error = ReadEngineOptions(arguments, options);
+    if (error)
+        ReportUsageError(*error);
+    return !error;
+}
+
 }  // namespace toc::cli
