@@ -115,7 +115,8 @@ void CollectPath(const std::string& path, bool recursive, CollectedPaths& result
     result.files.push_back(path);
 }
 
-// Why a file named on the command line cannot be read as a whole, if it cannot.
+}  // namespace
+
 std::optional<std::string> NotARegularFile(const std::string& path) {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0)
@@ -126,8 +127,6 @@ std::optional<std::string> NotARegularFile(const std::string& path) {
         return "не обычный файл";
     return std::nullopt;
 }
-
-}  // namespace
 
 std::string SettingsFileHelp() {
     const std::string programFolder = ProgramFolder();

@@ -43,6 +43,10 @@ struct InputOptions {
 // PATH..., --files-from FILE, -0, --recursive, --settings FILE, --jobs N.
 void AddInputOptions(CLI::App& command, InputOptions& options);
 
+// Why a file named on the command line cannot be read as a whole, if it cannot: it is missing,
+// a folder, or no regular file.
+std::optional<std::string> NotARegularFile(const std::string& path);
+
 // Documents are named; --settings and --files-from name a regular file (or "-" for the list):
 // anything else, such as a device or a FIFO, would never end or block. Returns the message of the
 // usage error.

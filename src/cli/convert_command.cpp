@@ -121,10 +121,8 @@ int RunConvert(const ConvertOptions& options) {
     if (!InputFilesUsable(options.input))
         return kExitUsage;
     EngineOptions engine;
-    if (const auto error = ReadEngineOptions(options.engine, engine)) {
-        ReportUsageError(*error);
+    if (!EngineOptionsUsable(options.engine, engine))
         return kExitUsage;
-    }
     CollectedPaths collected = CollectDocumentPaths(options.input);
     const std::size_t named =
         options.input.paths.size() + (options.input.filesFrom.empty() ? 0 : 1);

@@ -1,9 +1,6 @@
 #include "cli/engine_option.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-
+#include "cli/cli_common.h"
 #include "store/atomic_file.h"
 #include "store/code_page.h"
 #include "store/read_file.h"
@@ -51,22 +48,22 @@ std::optional<std::string> ReadEngineOptions(const EngineOptionArguments& argume
         return std::nullopt;
     if (!arguments.extended)
         return "--law-words действует только вместе с --extended";
-    struct stat info {};
-    std::string reason;
-    if (stat(arguments.lawWordsFile.c_str(), &info) != 0)
-        reason = SystemReason(errno);
-    else if (S_ISDIR(info.st_mode))
-        reason = "это папка";
-    else if (!S_ISREG(info.st_mode))
-        reason = "не обычный файл";
     std::string bytes;
-    if (reason.empty())
+    std::optional<std::string> reason = NotARegularFile(arguments.lawWordsFile);
+    if (!reason)
         if (const int error = ReadWholeFile(arguments.lawWordsFile, bytes); error != 0)
             reason = SystemReason(error);
-    if (!reason.empty())
-        return "--law-words " + arguments.lawWordsFile + ": " + reason;
+    if (reason)
+        return "--law-words " + arguments.lawWordsFile + ": " + *reason;
     options.lawWords = LawWordsFromUtf8(bytes);
     return std::nullopt;
+}
+
+bool EngineOptionsUsable(const EngineOptionArguments& arguments, EngineOptions& options) {
+    const auto error = ReadEngineOptions(arguments, options);
+    if (error)
+        ReportUsageError(*error);
+    return !error;
 }
 
 }  // namespace toc::cli

@@ -28,5 +28,7 @@ Lines LawWordsFromUtf8(std::string_view text);
 // file cannot be read or comes without --extended.
 std::optional<std::string> ReadEngineOptions(const EngineOptionArguments& arguments,
                                              EngineOptions& options);
+// The same, its message reported as a usage error; returns whether the options are usable.
+bool EngineOptionsUsable(const EngineOptionArguments& arguments, EngineOptions& options);
 
 }  // namespace toc::cli

@@ -90,10 +90,8 @@ int RunOutline(const OutlineCommandOptions& options) {
         return kExitUsage;
     // The dictionaries matter only where the engine runs.
     EngineOptions engine;
-    if (const auto error = ReadEngineOptions(options.engine, engine)) {
-        ReportUsageError(*error);
+    if (!EngineOptionsUsable(options.engine, engine))
         return kExitUsage;
-    }
     std::optional<Dictionaries> dictionaries;
     if (options.recognize || options.checkNumbering) {
         dictionaries.emplace();

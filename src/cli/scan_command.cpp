@@ -149,10 +149,8 @@ int RunScan(const ScanCommandOptions& options) {
     Dictionaries dictionaries;
     if (!LoadDictionaries(options.input.settingsFile, reporter, dictionaries))
         return kExitUsage;
-    if (const auto error = ReadEngineOptions(options.engine, dictionaries.engine)) {
-        ReportUsageError(*error);
+    if (!EngineOptionsUsable(options.engine, dictionaries.engine))
         return kExitUsage;
-    }
     ScanRun run(options, reporter);
     CollectedPaths collected = CollectDocumentPaths(options.input);
     if (ReportCollected(collected, reporter))
