@@ -126,7 +126,8 @@ std::string NumberOnly(const std::string& line, bool extended) {
 
 void FindArticles(const Lines& lines, TocItems& items, const EngineOptions& options) {
     const bool extended = options.extended;
-    if (!IsLawLike(lines) && !(extended && IsLawLikeExtended(lines, options)))
+    // The extended gate reads the first four lines with the eight words too.
+    if (!(extended ? IsLawLikeExtended(lines, options) : IsLawLike(lines)))
         return;
     const std::size_t n = lines.size();
     bool afterGap = false;
