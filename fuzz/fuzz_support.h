@@ -32,11 +32,6 @@ inline std::string WriteInput(std::string_view name, std::string_view bytes) {
     return path;
 }
 
-inline std::string ReadBack(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A broken promise: libFuzzer keeps the input that made the run abort.
 #define TOC_FUZZ_CHECK(condition)                                                              \
     do {                                                                                       \

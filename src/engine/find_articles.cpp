@@ -34,14 +34,10 @@ bool HoldsLawWord(std::string_view line, std::string_view word) {
 // Laws, codes and similar acts name their kind in one of their first four lines.
 bool IsLawLike(const Lines& lines) {
     const std::size_t count = std::min<std::size_t>(lines.size(), 4);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string line = Trim(lines[i]);
-        for (std::string_view word : kLawWords) {
-            const std::string text(word);
-            if (line == word || Contains(line, " " + text) || Contains(line, text + " "))
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::string_view word : kLawWords)
+            if (HoldsLawWord(lines[i], word))
                 return true;
-        }
-    }
     return false;
 }
 
@@ -130,7 +126,8 @@ std::string NumberOnly(const std::string& line, bool extended) {
 
 void FindArticles(const Lines& lines, TocItems& items, const EngineOptions& options) {
     const bool extended = options.extended;
-    if (!IsLawLike(lines) && !(extended && IsLawLikeExtended(lines, options)))
+    // The extended gate reads the first four lines with the eight words too.
+    if (!(extended ? IsLawLikeExtended(lines, options) : IsLawLike(lines)))
         return;
     const std::size_t n = lines.size();
     bool afterGap = false;
