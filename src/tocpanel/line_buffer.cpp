@@ -53,7 +53,7 @@ Lines LineBuffer::DocumentLines() const {
     const std::size_t count = lines_.size() - (lines_[lines_.size() - 1].empty() ? 1 : 0);
     Lines out = lines_.Copy(0, count);
     for (std::string& line : out)
-        while (!line.empty() && line.back() == '\r') line.pop_back();
+        line.resize(DocumentLine(line).size());
     return out;
 }
 

@@ -13,23 +13,14 @@ Lines SplitAtEveryLineFeed(std::string_view text) {
     return lines;
 }
 
-namespace {
-
-std::string_view WithoutTrailingCr(std::string_view line) {
-    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-}
-
-}  // namespace
-
 Lines SplitEditorText(std::string_view text) {
     Lines lines;
     lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t start = 0;
     for (std::size_t lf; (lf = text.find('\n', start)) != std::string_view::npos; start = lf + 1)
-        lines.emplace_back(WithoutTrailingCr(text.substr(start, lf - start)));
+        lines.emplace_back(DocumentLine(text.substr(start, lf - start)));
     if (start < text.size())
-        lines.emplace_back(WithoutTrailingCr(text.substr(start)));
+        lines.emplace_back(DocumentLine(text.substr(start)));
     return lines;
 }
 

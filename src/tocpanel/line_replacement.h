@@ -18,6 +18,12 @@ struct LineReplacement {
 
 using LineReplacements = std::vector<LineReplacement>;  // ascending, not overlapping
 
+// A line as the document has it: without the carriage returns the editor may hold at its end.
+inline std::string_view DocumentLine(std::string_view shown) {
+    while (!shown.empty() && shown.back() == '\r') shown.remove_suffix(1);
+    return shown;
+}
+
 // The text split at every line feed, an empty last piece included: the lines that a text
 // put between two marker lines becomes.
 Lines SplitAtEveryLineFeed(std::string_view text);

@@ -16,12 +16,6 @@
 
 namespace toc {
 
-// A line as the document has it: without the carriage returns the editor may hold at its end.
-inline std::string_view DocumentLine(std::string_view shown) {
-    while (!shown.empty() && shown.back() == '\r') shown.remove_suffix(1);
-    return shown;
-}
-
 class PackedLines {
 public:
     PackedLines() = default;

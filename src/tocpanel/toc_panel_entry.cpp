@@ -45,8 +45,7 @@ TocList Rebuild(const LineList& lines, const LevelShown& shown) {
     std::string collected;
     std::int32_t start = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string_view line = lines[i];
-        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::string_view line = DocumentLine(lines[i]);
         const auto index = static_cast<std::int32_t>(i);
         if (open && IsMarker(line, Marker::TocClose)) {
             open = false;
