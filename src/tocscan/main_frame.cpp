@@ -13,7 +13,6 @@
 
 #include "scan/copy_documents.h"
 #include "scan/report_writer.h"
-#include "store/code_page.h"
 #include "tocscan/about_dlg.h"
 #include "tocscan/app_reporter.h"
 #include "tocscan/docs_dlg.h"
@@ -26,16 +25,13 @@
 #include "tocscan/tocscan_view.h"
 #include "tocscan/view_error_dlg.h"
 #include "uicommon/command_table.h"
+#include "uicommon/engine_settings.h"
 #include "uicommon/prompter.h"
 
 namespace toc {
 namespace {
 
 constexpr qint64 kRowsInterval = 100;  // ms between two showings of new rows and counters
-
-// Tocscan's own key, and Tocvert's for the words (tocvert/engine_settings.h).
-constexpr const char* kExtendedKey = "Recognition/extended";
-constexpr const char* kLawWordsKey = "Recognition/lawWords";
 
 const QString kInitialCounters = QStringLiteral("Оглавлений: 0 Документов: 0 Проверено: 0");
 
@@ -134,7 +130,7 @@ void CMainFrame::BuildCommands() {
                                   "Расширенное распознавание"))
             .Does([this] {
                 doc_.engine.extended = !doc_.engine.extended;
-                QSettings().setValue(kExtendedKey, doc_.engine.extended);
+                QSettings().setValue(ui::kExtendedKey, doc_.engine.extended);
             })
             .When(idle)
             .Checked([this] { return doc_.engine.extended; }),
@@ -179,15 +175,8 @@ void CMainFrame::LoadDictionaries(const std::string& settingsPath) {
 }
 
 void CMainFrame::LoadRecognitionSettings() {
-    doc_.engine = {};
-    doc_.engine.extended = QSettings().value(kExtendedKey, false).toBool();
     const QSettings tocvert(QApplication::organizationName(), QStringLiteral("Tocvert"));
-    if (!tocvert.contains(kLawWordsKey))
-        return;
-    doc_.engine.lawWords.clear();
-    for (const QString& word : tocvert.value(kLawWordsKey).toStringList())
-        if (!word.trimmed().isEmpty())
-            doc_.engine.lawWords.push_back(Utf8ToCp1251(word.trimmed().toStdString()));
+    doc_.engine = ui::LoadEngineOptions(QSettings(), tocvert);
 }
 
 void CMainFrame::SetStatusCounters(std::size_t findings, std::size_t documents, std::size_t files) {

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "store/code_page.h"
-#include "tocvert/engine_settings.h"
+#include "uicommon/engine_settings.h"
 #include "uicommon/folder_chooser.h"
 
 namespace tocvert {
@@ -79,7 +79,7 @@ COptionsDlg::COptionsDlg(const toc::WorkflowOptions& options, const toc::EngineO
     folder->setText(QString::fromStdString(toc::Cp1251ToUtf8(options.processedFolder)));
     UpdateFolderControls();
     extended->setChecked(engine.extended);
-    lawWords->setPlainText(LawWordsText(engine.lawWords));
+    lawWords->setPlainText(ui::LawWordsText(engine.lawWords));
     lawWords->setEnabled(engine.extended);
 }
 
@@ -95,7 +95,7 @@ toc::WorkflowOptions COptionsDlg::Options() const {
 toc::EngineOptions COptionsDlg::RecognitionOptions() const {
     toc::EngineOptions o;
     o.extended = extended->isChecked();
-    o.lawWords = LawWordsFromText(lawWords->toPlainText());
+    o.lawWords = ui::LawWordsFromText(lawWords->toPlainText());
     return o;
 }
 

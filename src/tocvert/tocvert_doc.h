@@ -28,7 +28,7 @@ public:
 
     toc::CUpperCaseWordsDict upperWords;
     toc::DocumentKindDictionary kinds;
-    // An opt-in extension: kept in the program's QSettings (engine_settings.h).
+    // An opt-in extension: kept in the program's QSettings (uicommon/engine_settings.h).
     toc::EngineOptions engine;
 };
 

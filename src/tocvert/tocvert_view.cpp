@@ -18,7 +18,7 @@
 #include "tocpanel/return_free_memory.h"
 #include "tocpanel/toc_panel_actions.h"
 #include "tocvert/document_editor.h"
-#include "tocvert/engine_settings.h"
+#include "uicommon/engine_settings.h"
 #include "tocvert/find_dialog.h"
 #include "tocvert/options_dlg.h"
 #include "tocvert/tocvert_doc.h"
@@ -450,7 +450,7 @@ void CTocvertView::ShowOptions() {
     // The program's own setting, written at once: Tocscan reads the words from it.
     doc_.engine = dlg.RecognitionOptions();
     QSettings settings;
-    SaveEngineOptions(settings, doc_.engine);
+    ui::SaveEngineOptions(settings, doc_.engine);
 }
 
 // ---- Settings archive ----------------------------------------------------------------
@@ -462,7 +462,7 @@ void CTocvertView::ReadSettings() {
     options = settings.options;
     doc_.upperWords = std::move(settings.upperWords);
     doc_.kinds = std::move(settings.kinds);
-    doc_.engine = LoadEngineOptions(QSettings());
+    doc_.engine = ui::LoadEngineOptions(QSettings());
 }
 
 void CTocvertView::WriteSettings() {

@@ -9,7 +9,7 @@
 
 #include "engine/engine_options.h"
 #include "store/code_page.h"
-#include "tocvert/engine_settings.h"
+#include "uicommon/engine_settings.h"
 #include "tocvert/options_dlg.h"
 #include "tocvert/toc_bar.h"
 #include "tocvert/tocvert_doc.h"
@@ -71,7 +71,7 @@ private slots:
             dlg->reject();
         });
         f.frame->Commands()->Trigger(kOptions);
-        QVERIFY(!QSettings().contains(QString::fromLatin1(kExtendedKey)));
+        QVERIFY(!QSettings().contains(QString::fromLatin1(ui::kExtendedKey)));
     }
 
     void TheOptionSurvivesARestartOutsideTocvertIni() {
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(ReadAll(f.prog + "/Tocvert.ini"),
                  ReadAll(QStringLiteral(TOC_SAMPLES_DIR "/Tocvert.ini")));
         QSettings settings;
-        QVERIFY(settings.value(QString::fromLatin1(kExtendedKey)).toBool());
+        QVERIFY(settings.value(QString::fromLatin1(ui::kExtendedKey)).toBool());
 
         f.Start();
         QVERIFY(f.frame->Doc()->engine.extended);
@@ -140,9 +140,9 @@ private slots:
     }
 
     void TheWordsAsTheDialogShowsThem() {
-        const toc::Lines words = LawWordsFromText(QStringLiteral(" ХАРТИЯ\r\n\n  \nУСТАВ  "));
+        const toc::Lines words = ui::LawWordsFromText(QStringLiteral(" ХАРТИЯ\r\n\n  \nУСТАВ  "));
         QCOMPARE(words, (toc::Lines{toc::Utf8ToCp1251("ХАРТИЯ"), toc::Utf8ToCp1251("УСТАВ")}));
-        QCOMPARE(LawWordsText(words), QStringLiteral("ХАРТИЯ\nУСТАВ"));
+        QCOMPARE(ui::LawWordsText(words), QStringLiteral("ХАРТИЯ\nУСТАВ"));
     }
 };
 
