@@ -14,7 +14,7 @@
 #include "store/clock.h"
 #include "store/code_page.h"
 #include "store/marker_line.h"
-#include "tocpanel/line_buffer.h"
+#include "text/line_buffer.h"
 #include "tocpanel/multi_list_box.h"
 #include "tocpanel/toc_commands.h"
 #include "tocpanel/toc_panel_widget.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The editor side of the TOC commands: the commands that act on the editor's selection,
 // applied to its lines as one undo step each.
-#include "tocpanel/line_buffer.h"
+#include "text/line_buffer.h"
 
 namespace toc {
 

@@ -9,8 +9,8 @@
 #include "engine/upper_case_words_dict.h"
 #include "store/lines.h"
 #include "tocpanel/content_filter.h"
-#include "tocpanel/line_replacement.h"
-#include "tocpanel/packed_lines.h"
+#include "text/line_replacement.h"
+#include "text/packed_lines.h"
 #include "tocpanel/toc_panel_entry.h"
 
 namespace toc {

@@ -2,7 +2,7 @@
 
 #include "store/marker_line.h"
 #include "tocpanel/content_filter.h"
-#include "tocpanel/packed_lines.h"
+#include "text/packed_lines.h"
 
 namespace toc {
 

@@ -8,7 +8,7 @@
 #include <QBasicTimer>
 
 #include "store/lines.h"
-#include "tocpanel/line_buffer.h"
+#include "text/line_buffer.h"
 
 class QPrinter;
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "store/lines.h"
-#include "tocpanel/line_replacement.h"
+#include "text/line_replacement.h"
 #include "tocpanel/toc_panel_entry.h"
 
 namespace tocvert {

@@ -15,7 +15,7 @@
 #include "store/code_page.h"
 #include "store/cp1251_literal.h"
 #include "store/file_ops.h"
-#include "tocpanel/return_free_memory.h"
+#include "text/return_free_memory.h"
 #include "tocpanel/toc_panel_actions.h"
 #include "tocvert/document_editor.h"
 #include "uicommon/engine_settings.h"

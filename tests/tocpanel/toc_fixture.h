@@ -6,7 +6,7 @@
 #include "store/code_page.h"
 #include "store/marker_line.h"
 #include "tocpanel/content_filter.h"
-#include "tocpanel/line_replacement.h"
+#include "text/line_replacement.h"
 #include "tocpanel/toc_panel_entry.h"
 
 namespace toc::testing {

@@ -9,7 +9,7 @@
 #include "scripted_prompter.h"
 #include "toc_fixture.h"
 #include "tocpanel/filter_dlg.h"
-#include "tocpanel/line_buffer.h"
+#include "text/line_buffer.h"
 #include "tocpanel/multi_list_box.h"
 #include "tocpanel/toc_panel_actions.h"
 #include "tocpanel/toc_panel_widget.h"

@@ -1,4 +1,4 @@
-#include "tocpanel/return_free_memory.h"
+#include "text/return_free_memory.h"
 
 #include <cstddef>
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "store/lines.h"
-#include "tocpanel/line_replacement.h"
+#include "text/line_replacement.h"
 
 namespace toc {
 

@@ -1,10 +1,10 @@
-#include "tocpanel/packed_lines.h"
+#include "text/packed_lines.h"
 
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
 
-#include "tocpanel/return_free_memory.h"
+#include "text/return_free_memory.h"
 
 namespace toc {
 namespace {

@@ -1,4 +1,4 @@
-#include "tocpanel/line_buffer.h"
+#include "text/line_buffer.h"
 
 #include <algorithm>
 

@@ -15,8 +15,8 @@
 #include <string_view>
 
 #include "store/lines.h"
-#include "tocpanel/line_replacement.h"
-#include "tocpanel/packed_lines.h"
+#include "text/line_replacement.h"
+#include "text/packed_lines.h"
 
 namespace toc {
 

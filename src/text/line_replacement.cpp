@@ -1,4 +1,4 @@
-#include "tocpanel/line_replacement.h"
+#include "text/line_replacement.h"
 
 #include <algorithm>
 
