@@ -14,9 +14,13 @@ namespace {
 constexpr std::string_view kEventStems[] = {"ВВЕДЕН"_cp, "УТРАТИЛ"_cp, "ИСКЛЮЧЕН"_cp,
                                             "ДОПОЛНЕН"_cp};
 
+// The stem and an ending of at most two letters ("введена", "Дополнение"), not a longer word
+// ("(за исключением случаев ...)").
 bool IsEvent(std::string_view word) {
-    return std::any_of(std::begin(kEventStems), std::end(kEventStems),
-                       [&](std::string_view stem) { return BeginsWithUpper(word, stem); });
+    while (!word.empty() && !IsLetter1251(word.back())) word.remove_suffix(1);
+    return std::any_of(std::begin(kEventStems), std::end(kEventStems), [&](std::string_view stem) {
+        return BeginsWithUpper(word, stem) && word.size() <= stem.size() + 2;
+    });
 }
 
 // "в ред.", "в редакции".
