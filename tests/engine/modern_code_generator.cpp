@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <cstdio>
+#include <utility>
 #include <string_view>
 
 #include "engine/text.h"
@@ -470,7 +471,8 @@ void Generator::Structure() {
                 Emit(heading);
             }
         }
-        if (options_.sections && (partStart || c == 0 || (sinceSection >= 2 && random_.OneIn(4)))) {
+        const bool sectionDue = sinceSection >= 5 || (sinceSection >= 2 && random_.OneIn(4));
+        if (options_.sections && (partStart || c == 0 || sectionDue)) {
             sinceSection = 0;
             const std::string number = NextSectionNumber();
             const bool capitals = random_.OneIn(3);
@@ -653,13 +655,21 @@ void Generator::BodyText(int chapter) {
         code_.body.insert(code_.body.end(), lines.begin(), lines.end());
         code_.body.emplace_back();
     };
-    const auto sentence = [&] { return C(Fill(random_.Pick(kSentences), random_, article_, chapter)); };
+    const auto sentence = [&](int skip) {
+        int pick = random_.Roll(static_cast<int>(std::size(kSentences)) - 1);
+        if (pick >= skip)
+            ++pick;  // never the same sentence twice running
+        return std::pair(pick, C(Fill(kSentences[pick], random_, article_, chapter)));
+    };
     const int parts = 1 + random_.Roll(3);
     for (int k = 1; k <= parts; ++k) {
         std::string text = parts > 1 ? std::to_string(k) + ". " : std::string();
-        text += sentence();
-        if (random_.OneIn(2))
-            text += " " + sentence();
+        const auto [first, words] = sentence(-1);
+        text += words;
+        if (random_.OneIn(2)) {
+            text += ' ';
+            text += sentence(first).second;
+        }
         if (random_.OneIn(4)) {
             text += C(" К ним относятся:");
             paragraph(text);
@@ -667,17 +677,24 @@ void Generator::BodyText(int chapter) {
             const bool letters = random_.OneIn(3);
             for (int i = 0; i < items; ++i) {
                 std::string item = letters ? C(kLetters[i]) + ") " : std::to_string(i + 1) + ") ";
-                paragraph(item + C(Fill(random_.Pick(kListItems), random_, article_, chapter)));
+                item += C(Fill(random_.Pick(kListItems), random_, article_, chapter));
+                if (i + 1 == items)
+                    item.back() = '.';
+                paragraph(item);
             }
             continue;
         }
         paragraph(text);
     }
     // A reference at the start of a paragraph, which is no heading.
-    if (random_.OneIn(15))
-        paragraph(C("Статья ") + std::to_string(std::max(1, article_ - 3)) +
+    if (random_.OneIn(15)) {
+        std::string number = std::to_string(std::max(1, article_ - 3));
+        if (random_.OneIn(2))
+            number += ".1";
+        paragraph(C("Статья ") + number +
                   C(" настоящего Кодекса применяется также к отношениям, указанным в настоящей "
                     "статье."));
+    }
 }
 
 ModernCode Generator::Run() {

@@ -39,7 +39,14 @@ struct ExpectedItem {
     // The body line the item's block must stand in front of: the heading's title-block
     // marker, or the article's first line (old-form blocks counted).
     int line = 0;
-    std::string text;  // code page 1251, the words joined by single spaces
+    // Code page 1251, the words joined by single spaces, as the converter writes a heading
+    // it reads right: the keyword with a capital initial ("СТАТЬЯ 2.9." gives "Статья
+    // 2.9."), the number whole ("Глава 14.4-1.", a dashed article "12 - 1." joined to
+    // "12-1."), the title as the text has it, no amendment note; a chapter at level 0 with
+    // its title in capitals (the converter's rule for top-level chapters); a short part
+    // heading with the full stop the converter adds ("ЧАСТЬ ПЕРВАЯ."); a repealed or
+    // titleless article by its number alone ("Статья 34.1", "Статья 12 - 1").
+    std::string text;
 };
 
 struct ModernCode {
