@@ -1,7 +1,7 @@
 #include "engine/heading_rank.h"
 
+#include <algorithm>
 #include <array>
-#include <vector>
 
 #include "engine/heading_classifier.h"
 #include "engine/text.h"
@@ -91,28 +91,29 @@ void ClassifyRanks(TocItems& items) {
 }
 
 void AssignRankLevels(TocItems& items) {
-    constexpr std::size_t kRanks = static_cast<std::size_t>(HeadingRank::Article) + 1;
-    std::array<bool, kRanks> used{};
-    std::vector<HeadingRank> ranks;
-    ranks.reserve(items.size());
-    for (const TocItem& item : items) {
-        const HeadingRank rank =
-            item.text.empty() ? HeadingRank::None : RankOf(item.text.front());
-        ranks.push_back(rank);
-        used[static_cast<std::size_t>(rank)] = true;
-    }
-    // A rank the document does not use takes no level.
-    std::array<int, kRanks> levelOfRank{};
     // Under the document's title, which the output stage keeps or drops as it does today.
     const bool underTitle = !items.empty() && items.front().kind == KindTitle &&
-                            ranks.front() == HeadingRank::None;
-    int next = underTitle ? 1 : 0;
-    for (std::size_t r = 1; r < kRanks; ++r)
-        if (used[r])
-            levelOfRank[r] = next++;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (ranks[i] != HeadingRank::None && items[i].level < 0)
-            items[i].level = levelOfRank[static_cast<std::size_t>(ranks[i])];
+                            !items.front().text.empty() &&
+                            RankOf(items.front().text.front()) == HeadingRank::None;
+    const int top = underTitle ? 1 : 0;
+    // The level of the last heading of each rank since a heading of a higher rank; -1 for
+    // none. A heading lies one level below the nearest one of a higher rank, so a rank the
+    // code does not use takes no level, and a chapter without paragraphs holds its articles
+    // one level down.
+    constexpr std::size_t kRanks = static_cast<std::size_t>(HeadingRank::Article) + 1;
+    std::array<int, kRanks> open;
+    open.fill(-1);
+    for (TocItem& item : items) {
+        const HeadingRank rank = item.text.empty() ? HeadingRank::None : RankOf(item.text.front());
+        if (rank == HeadingRank::None || item.level >= 0)
+            continue;
+        const auto r = static_cast<std::size_t>(rank);
+        int parent = top - 1;
+        for (std::size_t higher = 1; higher < r; ++higher) parent = std::max(parent, open[higher]);
+        item.level = parent + 1;
+        open[r] = item.level;
+        for (std::size_t deeper = r + 1; deeper < kRanks; ++deeper) open[deeper] = -1;
+    }
 }
 
 }  // namespace toc

@@ -1,7 +1,8 @@
 #pragma once
 // The structural ranks of a code's headings: part > section > subsection > chapter >
-// paragraph > article. With the extended recognition an item's level follows its rank, not
-// the step from its neighbour; items of no rank keep the standard rule.
+// paragraph > article. With the extended recognition an item's level follows its rank (one
+// level below the nearest heading of a higher rank), not the step from its neighbour; items
+// of no rank keep the standard rule.
 #include <string_view>
 
 #include "engine/toc_item.h"
@@ -33,9 +34,9 @@ TocItemKind ClassifyRankedHeading(std::string_view line);
 // Each item whose first text line has a rank gets the kind of that rank.
 void ClassifyRanks(TocItems& items);
 
-// Gives each item of a rank the level of its rank among the ranks the items use (one level
-// deeper under a leading document title); other items stay unassigned for the standard rule,
-// which also puts the first item at level 0 whatever its rank.
+// Gives each item of a rank the level one below the nearest item before it of a higher rank
+// (the top level without one, or one level deeper under a leading document title); other
+// items stay unassigned for the standard rule, which also puts the first item at level 0.
 void AssignRankLevels(TocItems& items);
 
 }  // namespace toc

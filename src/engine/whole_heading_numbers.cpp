@@ -66,6 +66,12 @@ std::size_t KeywordNumberStop(std::string_view line) {
     return end - 1;
 }
 
+// Where the number of a heading of one of the keywords ends, or npos.
+std::size_t NumberStop(std::string_view line) {
+    const std::size_t stop = ArticleNumberStop(line, true);
+    return stop != std::string_view::npos ? stop : KeywordNumberStop(line);
+}
+
 // Returns whether the line's number had dots to hide.
 bool HideNumberDots(std::string& line) {
     // A TOC block edited by hand may hold the byte already: showing the dots would turn it
@@ -76,9 +82,7 @@ bool HideNumberDots(std::string& line) {
     const std::size_t first = line.find('.');
     if (first == std::string::npos || first + 1 == line.size() || line[first + 1] == ' ')
         return false;
-    std::size_t stop = ArticleNumberStop(line, true);
-    if (stop == std::string::npos)
-        stop = KeywordNumberStop(line);
+    const std::size_t stop = NumberStop(line);
     if (stop == std::string::npos)
         return false;
     bool hidden = false;
@@ -100,20 +104,18 @@ void ShowNumberDots(std::string& text) {
     std::replace(text.begin(), text.end(), kNumberDot, '.');
 }
 
-// "СТАТЬЯ 2.9." becomes "Статья 2.9." as "СТАТЬЯ 3." becomes "Статья 3.": the keyword
-// capitalisation of the layout cannot see a number whose dots are hidden.
-void CapitaliseKeyword(TocItem& item) {
-    const auto line = std::find_if(item.text.begin(), item.text.end(), [](const std::string& l) {
-        return l.find(kNumberDot) != std::string::npos;
-    });
-    if (line == item.text.end())
+// "СТАТЬЯ 2.9." and "СТАТЬЯ 610-1." become "Статья 2.9." and "Статья 610-1." as "СТАТЬЯ 3."
+// becomes "Статья 3.": the keyword capitalisation of the layout reads no number with hidden
+// dots or with a hyphen.
+void CapitaliseKeyword(std::string& line) {
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos)
         return;
-    const std::size_t start = line->find_first_not_of(' ');
-    const std::size_t end = std::min(line->find(' ', start), line->size());
-    const std::string_view word(line->data() + start, end - start);
+    const std::size_t end = std::min(line.find(' ', start), line.size());
+    const std::string_view word(line.data() + start, end - start);
     if (!std::all_of(word.begin(), word.end(), [](char c) { return ToUpper1251(c) == c; }))
         return;
-    for (std::size_t i = start + 1; i < end; ++i) (*line)[i] = ToLower1251((*line)[i]);
+    for (std::size_t i = start + 1; i < end; ++i) line[i] = ToLower1251(line[i]);
 }
 
 }  // namespace
@@ -122,16 +124,28 @@ void WithWholeHeadingNumbers(TocItems& items, bool extended,
                              const std::function<void(TocItems&)>& step) {
     if (!extended)
         return step(items);
-    std::vector<bool> hidden(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        hidden[i] = !items[i].text.empty() && !HoldsNumberDot(items[i]) &&
-                    HideNumberDots(items[i].text.front());
-    step(items);
-    for (std::size_t i = 0; i < items.size() && i < hidden.size(); ++i) {
-        if (!hidden[i])
+    enum class Number : char { Other, Whole, Hidden };
+    std::vector<Number> numbers(items.size(), Number::Other);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        TocItem& item = items[i];
+        if (item.text.empty() || HoldsNumberDot(item))
             continue;
-        CapitaliseKeyword(items[i]);
-        for (std::string& line : items[i].text) ShowNumberDots(line);
+        std::string& line = item.text.front();
+        numbers[i] = HideNumberDots(line)                       ? Number::Hidden
+                     : NumberStop(line) != std::string::npos ? Number::Whole
+                                                               : Number::Other;
+    }
+    step(items);
+    for (std::size_t i = 0; i < items.size() && i < numbers.size(); ++i) {
+        if (numbers[i] == Number::Other)
+            continue;
+        // After the layout the first text line follows the asterisk line.
+        TocItem& item = items[i];
+        const bool laidOut = item.text.size() > 1 && !item.text.front().empty() &&
+                             item.text.front().find_first_not_of('*') == std::string::npos;
+        CapitaliseKeyword(item.text[laidOut ? 1 : 0]);
+        if (numbers[i] == Number::Hidden)
+            for (std::string& line : item.text) ShowNumberDots(line);
     }
 }
 

@@ -13,8 +13,9 @@ namespace toc {
 
 // Runs step over the items. With extended, the dots inside the number of each heading that
 // opens with "Статья", "Глава", "Раздел", "Подраздел" or "§" (any case) are hidden from step
-// and shown again after it, and a keyword in capitals before such a number is written as
-// step's keyword capitalisation writes "Глава 3."; without, step sees the items as they are.
+// and shown again after it; a keyword in capitals before such a number, or before one with a
+// hyphen ("СТАТЬЯ 610-1."), is written as step's keyword capitalisation writes "Глава 3.";
+// without, step sees the items as they are.
 void WithWholeHeadingNumbers(TocItems& items, bool extended,
                              const std::function<void(TocItems&)>& step);
 

@@ -66,11 +66,11 @@ TEST(RankLevels, EachHeadingAtTheLevelOfItsRank) {
         {"a code with chapters only",
          {"Глава 1. Цели", "Статья 1. Цели", "Статья 2. Задачи", "Глава 2. Сроки", "Статья 3."},
          {0, 1, 1, 0, 1}},
-        {"parts named by number, a subsection and paragraphs: every rank used takes its level",
+        {"a subsection and paragraphs in some places only: one level below the nearest higher",
          {"ЧАСТЬ ПЕРВАЯ", "РАЗДЕЛ I. ОБЩИЕ", "ПОДРАЗДЕЛ 1. ОСНОВНЫЕ", "Глава 1. Цели",
           "§ 1. Общие", "Статья 1. Цели", "Глава 2. Сроки", "Статья 2. Сроки", "ЧАСТЬ ВТОРАЯ",
           "Раздел IV. Виды"},
-         {0, 1, 2, 3, 4, 5, 3, 5, 0, 1}},
+         {0, 1, 2, 3, 4, 5, 3, 4, 0, 1}},
         {"under the document's title, which then goes as the standard rule says",
          {"КОДЕКС", "Глава 1. Цели", "Статья 1. Цели", "Глава 2. Сроки", "Статья 2. Сроки"},
          {0, 1, 0, 1}},
@@ -148,23 +148,29 @@ TEST(LongHeadings, UpToTwentyLines) {
     }
 }
 
-// The section sign is 0xA7 in code page 1251; a file in code page 866 holds 0x15 for it, which
-// the load passes unchanged.
+// The section sign is 0xA7 in code page 1251, which the code-page tables pair with 0xD3 in code
+// page 866; a text typed under DOS may hold 0x15, the control byte shown as the sign, which the
+// load passes unchanged.
 TEST(Paragraphs, AreHeadingsWithEitherByteOfTheSign) {
-    for (const char sign : {'\xA7', '\x15'}) {
-        std::string file866 = std::string(1, sign == '\xA7' ? '\x15' : sign) + " 2.1. Иск";
-        ConvertCp866To1251(file866);
-        for (const std::string& heading : {std::string(1, sign) + C(" 2.1. Иск"), file866}) {
-            const Lines lines = {C("КОДЕКС"), "", heading, "", C("Статья 5. Иск"), "",
-                                 std::string(1, sign) + C("3. Срок."), "", C("Текст § 4. нет")};
-            TocItems items;
-            FindParagraphs(lines, items);
-            ASSERT_EQ(items.size(), 2u) << int(sign);
-            EXPECT_EQ(items[0].text, Lines{heading});
-            EXPECT_EQ(items[1].text, Lines{std::string(1, sign) + "3"});
-            EXPECT_EQ(RankOf(heading), HeadingRank::Paragraph);
-            EXPECT_EQ(ClassifyRankedHeading(heading), KindChapter);
-        }
+    EXPECT_EQ(Cp866To1251('\xD3'), '\xA7');
+    EXPECT_EQ(Cp1251To866('\xA7'), '\xD3');
+    for (const char byte866 : {'\xD3', '\x15'}) {
+        const char sign = Cp866To1251(byte866);
+        // The heading line as a file holds it, and as the load gives it.
+        std::string heading = C(" 2.1. Иск");
+        ConvertCp1251To866(heading);
+        heading.insert(0, 1, byte866);
+        ConvertCp866To1251(heading);
+        EXPECT_EQ(heading, std::string(1, sign) + C(" 2.1. Иск"));
+        const Lines lines = {C("КОДЕКС"), "", heading, "", C("Статья 5. Иск"), "",
+                             std::string(1, sign) + C("3. Срок."), "", C("Текст § 4. нет")};
+        TocItems items;
+        FindParagraphs(lines, items);
+        ASSERT_EQ(items.size(), 2u) << int(sign);
+        EXPECT_EQ(items[0].text, Lines{heading});
+        EXPECT_EQ(items[1].text, Lines{std::string(1, sign) + "3"});
+        EXPECT_EQ(RankOf(heading), HeadingRank::Paragraph);
+        EXPECT_EQ(ClassifyRankedHeading(heading), KindChapter);
     }
 }
 
@@ -182,6 +188,7 @@ TEST(WholeNumbers, InEveryHeadingKind) {
         {"§ 2.1. Производство по делам о присуждении компенсации за нарушение права на суд",
          "§ 2.1. Производство"},
         {"СТАТЬЯ 2.9. Заявления", "Статья 2.9. Заявления"},
+        {"СТАТЬЯ 610-1. Заявления", "Статья 610-1. Заявления"},
     };
     for (const auto& [heading, start] : rows) {
         TocItems items = {{ClassifyRankedHeading(C(heading)), 0, 1, {C(heading)}}};
@@ -231,8 +238,8 @@ TEST(OldFormBlocks, NoDoubleItemsAndLevelsByRank) {
                             "    Статья 2.9. Заявления",
                             "*",
                             "Раздел II. ОСОБЫЕ",
-                            "***",
-                            "    Статья 34.1"};
+                            "**",
+                            "  Статья 34.1"};
     EXPECT_EQ(blocks, expected);
 }
 
