@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/amendment_note.h"
+#include "engine/heading_case_converter.h"
 #include "engine/heading_rank.h"
 #include "engine/heading_recognizers.h"
 #include "engine/toc_recognizer.h"
@@ -196,15 +197,14 @@ TEST(WholeNumbers, InEveryHeadingKind) {
         const std::string first = Cp1251ToUtf8(items[0].text[1]);
         EXPECT_EQ(first.rfind(std::string("  ") + start, 0), 0u) << first;
     }
-    // The block text of the TOC panel's case conversion: the sentence starts after the number.
-    const std::string text = C("*\nГЛАВА 3.2. ОБЩИЕ ПОЛОЖЕНИЯ");
-    EXPECT_EQ(WithWholeHeadingNumbers(text, true,
-                                      [](const std::string& hidden) {
-                                          std::string out = hidden;
-                                          out.back() = 'x';
-                                          return out;
-                                      }),
-              C("*\nГЛАВА 3.2. ОБЩИЕ ПОЛОЖЕНИЯx").substr(0, text.size() - 1) + "x");
+    // The TOC panel's case conversion of a block: the sentence starts after the number.
+    const CUpperCaseWordsDict words;
+    HeadingCaseConverter converter(words);
+    const auto sentence = [&](const std::string& text) {
+        return converter.ToSentenceCaseText(text);
+    };
+    const std::string block = C("*\nГЛАВА 3.2. ОБЩИЕ ПОЛОЖЕНИЯ");
+    EXPECT_EQ(WithWholeHeadingNumbers(block, true, sentence), C("*\nГЛАВА 3.2. Общие положения"));
 }
 
 // An old-form block in front of every heading: each heading once, at the level of its rank.

@@ -149,6 +149,29 @@ TEST(ShiftLevels, AnInsertedArticleKeepsItsOwnControlBytes) {
     EXPECT_EQ(TextsOf(shifted)[1], "***\n    Статья 4.1. Права\x01");
 }
 
+// With the extended recognition every heading kind keeps its inserted number whole when a
+// level command lays it out again, and a keyword in capitals loses them as "Глава 3." does.
+TEST(ShiftLevels, InsertedNumbersOfEveryHeadingKindStayWhole) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Глава 3.2. Права и обязанности участников отношений, регулируемых настоящим Кодексом",
+         "***\n    Глава 3.2. Права"},
+        {"РАЗДЕЛ V.1. ОСОБЕННОСТИ НАЛОГООБЛОЖЕНИЯ ПРИ ВЫПОЛНЕНИИ СОГЛАШЕНИЙ О РАЗДЕЛЕ ПРОДУКЦИИ",
+         "***\n    Раздел V.1. ОСОБЕННОСТИ"},
+        {"Глава 14.4-1. Налоговый контроль в форме налогового мониторинга и сроки его проведения",
+         "***\n    Глава 14.4-1. Налоговый"},
+        {"Подраздел I.1. Общие положения о лицах и об их правах, обязанностях и ответственности",
+         "***\n    Подраздел I.1. Общие"},
+        {"§ 2.1. Производство по делам о присуждении компенсации за нарушение права на суд",
+         "***\n    § 2.1. Производство"},
+        {"СТАТЬЯ 2.9. Заявления", "***\n    Статья 2.9. Заявления"},
+    };
+    for (const auto& [heading, start] : cases) {
+        const Command cmd{MakeDocument({{1, {"Глава 1. ОБЩИЕ"}}, {2, {heading}}})};
+        const Lines shifted = cmd.Apply(ShiftLevels(cmd.Input({1}), true, kWords, Extended()));
+        EXPECT_TRUE(TextsOf(shifted)[1].starts_with(start)) << TextsOf(shifted)[1];
+    }
+}
+
 // With the option off the level commands lay every block out as they always have, an
 // article with an inserted number too (its first full stop ends the number for them).
 TEST(ShiftLevels, WithoutTheExtendedRecognitionBlocksShiftAsBefore) {
