@@ -95,10 +95,6 @@ bool IsLawLikeExtended(const Lines& lines, const EngineOptions& options) {
     return false;
 }
 
-bool IsGap(const std::string& line) {
-    return IsBlankLine(line) || IsMarkerLine(line);
-}
-
 // The cut is at the full stop that ends the number, so that the item names the article it
 // points at: the dots inside "34.1" are no ends of sentences.
 std::string NumberOnly(const std::string& line) {
@@ -117,31 +113,18 @@ void FindArticles(const Lines& lines, TocItems& items, const EngineOptions& opti
     // The extended gate reads the first four lines with the eight words too.
     if (!(extended ? IsLawLikeExtended(lines, options) : IsLawLike(lines)))
         return;
-    const std::size_t n = lines.size();
-    bool afterGap = false;
-    std::size_t i = 1;
-    while (i < n) {
-        const bool gap = IsGap(lines[i]);
-        if (gap || !afterGap || !IsArticleHeading(lines[i], extended)) {
-            afterGap = gap;
-            ++i;
-            continue;
-        }
-        // The markers that stand right above the heading belong to it.
-        std::size_t position = i;
-        while (position > 0 && IsMarkerLine(lines[position - 1])) --position;
-        CollectedHeading heading = CollectHeading(lines, i, extended);
-        Lines& text = heading.text;
-        if (!text.empty() && EndsSentence(text.back()))
-            text = {NumberOnly(text.front())};
-        if (text.size() <= MaxHeadingLines(extended))
-            items.push_back(
-                {KindArticle, static_cast<std::int32_t>(position), -1, std::move(text)});
-        const std::size_t end = heading.end;
-        // The line that ended the article is passed over and counts as a gap.
-        afterGap = true;
-        i = end + 1;
-    }
+    ScanHeadingsAfterGaps(
+        lines, [&](const std::string& line) { return IsArticleHeading(line, extended); },
+        [&](std::size_t i, std::size_t position) {
+            CollectedHeading heading = CollectHeading(lines, i, extended);
+            Lines& text = heading.text;
+            if (!text.empty() && EndsSentence(text.back()))
+                text = {NumberOnly(text.front())};
+            if (text.size() <= MaxHeadingLines(extended))
+                items.push_back(
+                    {KindArticle, static_cast<std::int32_t>(position), -1, std::move(text)});
+            return heading.end;
+        });
 }
 
 }  // namespace toc

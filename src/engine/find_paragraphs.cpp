@@ -32,36 +32,26 @@ std::size_t ParagraphNumberStop(std::string_view line) {
     return std::string_view::npos;
 }
 
-bool IsGap(const std::string& line) {
-    return IsBlankLine(line) || IsMarkerLine(line);
-}
-
 }  // namespace
 
 void FindParagraphs(const Lines& lines, TocItems& items) {
-    bool afterGap = false;
-    for (std::size_t i = 1; i < lines.size();) {
-        const bool gap = IsGap(lines[i]);
-        if (gap || !afterGap || ParagraphNumberStop(lines[i]) == std::string::npos) {
-            afterGap = gap;
-            ++i;
-            continue;
-        }
-        std::size_t position = i;
-        while (position > 0 && IsMarkerLine(lines[position - 1])) --position;
-        CollectedHeading heading = CollectHeading(lines, i, true);
-        if (!heading.text.empty() && EndsSentence(heading.text.back())) {
-            const std::string& first = heading.text.front();
-            heading.text = {CollapseSpaces(Trim(first.substr(0, ParagraphNumberStop(first))))};
-        }
-        TocItem item{KindChapter, static_cast<std::int32_t>(position), -1,
-                     std::move(heading.text)};
-        // A paragraph written as a title block is found by the title-block pass too.
-        if (item.text.size() <= MaxHeadingLines(true) && IsNewItem(items, item))
-            items.push_back(std::move(item));
-        afterGap = true;
-        i = heading.end + 1;
-    }
+    ScanHeadingsAfterGaps(
+        lines,
+        [](const std::string& line) { return ParagraphNumberStop(line) != std::string::npos; },
+        [&](std::size_t i, std::size_t position) {
+            CollectedHeading heading = CollectHeading(lines, i, true);
+            if (!heading.text.empty() && EndsSentence(heading.text.back())) {
+                const std::string& first = heading.text.front();
+                heading.text = {
+                    CollapseSpaces(Trim(first.substr(0, ParagraphNumberStop(first))))};
+            }
+            TocItem item{KindChapter, static_cast<std::int32_t>(position), -1,
+                         std::move(heading.text)};
+            // A paragraph written as a title block is found by the title-block pass too.
+            if (item.text.size() <= MaxHeadingLines(true) && IsNewItem(items, item))
+                items.push_back(std::move(item));
+            return heading.end;
+        });
 }
 
 }  // namespace toc

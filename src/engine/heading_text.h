@@ -3,6 +3,8 @@
 // its lines from the heading line to the line that ends it.
 #include <cstddef>
 
+#include "engine/heading_classifier.h"
+#include "engine/text.h"
 #include "store/lines.h"
 
 namespace toc {
@@ -22,5 +24,27 @@ std::size_t MaxHeadingLines(bool extended);
 
 // A title that ends like a sentence (".", ":", "-") is not a heading: only its number is kept.
 bool EndsSentence(const std::string& line);
+
+// Scans the lines from index 1 for headings that follow a gap (a blank or marker line) and
+// that isHeading(line) accepts; take(i, position) collects the heading at line i, whose item
+// goes in front of position (the first of the marker lines right above it), and returns the
+// line that ended it. The scan resumes after that line, which counts as a gap.
+template <typename IsHeading, typename Take>
+void ScanHeadingsAfterGaps(const Lines& lines, IsHeading isHeading, Take take) {
+    bool afterGap = false;
+    for (std::size_t i = 1; i < lines.size();) {
+        const bool gap = IsBlankLine(lines[i]) || IsMarkerLine(lines[i]);
+        if (gap || !afterGap || !isHeading(lines[i])) {
+            afterGap = gap;
+            ++i;
+            continue;
+        }
+        std::size_t position = i;
+        while (position > 0 && IsMarkerLine(lines[position - 1])) --position;
+        const std::size_t end = take(i, position);
+        afterGap = true;
+        i = end + 1;
+    }
+}
 
 }  // namespace toc
