@@ -55,6 +55,9 @@ void DropAmendmentNotes(TocItems& items) {
     std::vector<bool> emptied(items.size(), false);
     for (std::size_t k = 0; k < items.size(); ++k) {
         TocItem& item = items[k];
+        if (std::none_of(item.text.begin(), item.text.end(),
+                         [](const std::string& line) { return OpensAmendmentNote(line); }))
+            continue;
         Lines kept;
         bool firstWent = false;
         int open = 0;  // parentheses of the note still open
@@ -67,8 +70,6 @@ void DropAmendmentNotes(TocItems& items) {
                 firstWent = firstWent || std::none_of(kept.begin(), kept.end(), isText);
             open = std::max(open, 0) + OpenParentheses(line);
         }
-        if (kept.size() == item.text.size())
-            continue;
         item.text = std::move(kept);
         emptied[k] = std::none_of(item.text.begin(), item.text.end(), isText);
         if (firstWent)

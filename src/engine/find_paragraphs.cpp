@@ -13,8 +13,9 @@ namespace {
 // and the full stop that ends it, before a space or the line end. Returns the index of that
 // full stop, or npos.
 std::size_t ParagraphNumberStop(std::string_view line) {
-    const std::size_t sign = line.find_first_not_of(' ');
-    if (sign == std::string_view::npos || !IsParagraphSign(line[sign]))
+    std::size_t sign = 0;
+    while (sign < line.size() && line[sign] == ' ') ++sign;
+    if (sign == line.size() || !IsParagraphSign(line[sign]))
         return std::string_view::npos;
     std::size_t i = line.find_first_not_of(' ', sign + 1);
     bool digits = false;
@@ -34,24 +35,30 @@ std::size_t ParagraphNumberStop(std::string_view line) {
 
 }  // namespace
 
+// The scan asks first whether a line opens with the sign, which few lines do.
 void FindParagraphs(const Lines& lines, TocItems& items) {
-    ScanHeadingsAfterGaps(
-        lines,
-        [](const std::string& line) { return ParagraphNumberStop(line) != std::string::npos; },
-        [&](std::size_t i, std::size_t position) {
-            CollectedHeading heading = CollectHeading(lines, i, true);
-            if (!heading.text.empty() && EndsSentence(heading.text.back())) {
-                const std::string& first = heading.text.front();
-                heading.text = {
-                    CollapseSpaces(Trim(first.substr(0, ParagraphNumberStop(first))))};
-            }
-            TocItem item{KindChapter, static_cast<std::int32_t>(position), -1,
-                         std::move(heading.text)};
-            // A paragraph written as a title block is found by the title-block pass too.
-            if (item.text.size() <= MaxHeadingLines(true) && IsNewItem(items, item))
-                items.push_back(std::move(item));
-            return heading.end;
-        });
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.empty() || (line.front() != ' ' && !IsParagraphSign(line.front())) ||
+            ParagraphNumberStop(line) == std::string::npos)
+            continue;
+        const std::string& previous = lines[i - 1];
+        if (!IsBlankLine(previous) && !IsMarkerLine(previous))
+            continue;
+        std::size_t position = i;
+        while (position > 0 && IsMarkerLine(lines[position - 1])) --position;
+        CollectedHeading heading = CollectHeading(lines, i, true);
+        if (!heading.text.empty() && EndsSentence(heading.text.back())) {
+            const std::string& first = heading.text.front();
+            heading.text = {CollapseSpaces(Trim(first.substr(0, ParagraphNumberStop(first))))};
+        }
+        TocItem item{KindChapter, static_cast<std::int32_t>(position), -1,
+                     std::move(heading.text)};
+        // A paragraph written as a title block is found by the title-block pass too.
+        if (item.text.size() <= MaxHeadingLines(true) && IsNewItem(items, item))
+            items.push_back(std::move(item));
+        i = heading.end;  // the line that ended it is no heading
+    }
 }
 
 }  // namespace toc

@@ -55,12 +55,13 @@ const std::string* FirstTextLine(const TocItem& item) {
 
 }  // namespace
 
-bool IsParagraphSign(char c) {
-    return c == '\xA7' || c == '\x15';
-}
-
 HeadingRank RankOf(std::string_view line) {
     const std::string_view trimmed = TrimLeftView(line);
+    // Every keyword opens with one of these letters (either case) or with the sign.
+    constexpr std::string_view kFirstLetters = "СГРПЧОсгрпчо"_cp;
+    if (trimmed.empty() || (kFirstLetters.find(trimmed.front()) == std::string_view::npos &&
+                            !IsParagraphSign(trimmed.front())))
+        return HeadingRank::None;
     if (BeginsWithUpper(trimmed, "СТАТЬЯ "_cp))
         return HeadingRank::Article;
     if (BeginsWithUpper(trimmed, "ГЛАВА "_cp))
@@ -82,12 +83,13 @@ TocItemKind ClassifyRankedHeading(std::string_view line) {
 }
 
 void ClassifyRanks(TocItems& items) {
-    for (TocItem& item : items)
-        if (const std::string* line = FirstTextLine(item)) {
-            const HeadingRank rank = RankOf(*line);
-            if (rank != HeadingRank::None)
-                item.kind = KindOfRank(rank);
-        }
+    for (TocItem& item : items) {
+        // An article ("СТАТЬЯ ") has the kind of its rank already.
+        const std::string* line = item.kind == KindArticle ? nullptr : FirstTextLine(item);
+        const HeadingRank rank = line ? RankOf(*line) : HeadingRank::None;
+        if (rank != HeadingRank::None)
+            item.kind = KindOfRank(rank);
+    }
 }
 
 void AssignRankLevels(TocItems& items) {
@@ -104,7 +106,9 @@ void AssignRankLevels(TocItems& items) {
     std::array<int, kRanks> open;
     open.fill(-1);
     for (TocItem& item : items) {
-        const HeadingRank rank = item.text.empty() ? HeadingRank::None : RankOf(item.text.front());
+        const HeadingRank rank = item.kind == KindArticle ? HeadingRank::Article
+                                 : item.text.empty()      ? HeadingRank::None
+                                                          : RankOf(item.text.front());
         if (rank == HeadingRank::None || item.level >= 0)
             continue;
         const auto r = static_cast<std::size_t>(rank);

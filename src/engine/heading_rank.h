@@ -21,7 +21,9 @@ enum class HeadingRank {
 
 // The section sign: 0xA7 in code page 1251; a file in code page 866, which has no such
 // letter, holds the byte 0x15 that DOS shows as the sign, and the load passes it unchanged.
-bool IsParagraphSign(char c);
+constexpr bool IsParagraphSign(char c) {
+    return c == '\xA7' || c == '\x15';
+}
 
 // The rank of a heading line (left-trimmed, any letter case).
 HeadingRank RankOf(std::string_view line);

@@ -104,6 +104,22 @@ void ShowNumberDots(std::string& text) {
     std::replace(text.begin(), text.end(), kNumberDot, '.');
 }
 
+// The line opens with a word of two or more capitals ("СТАТЬЯ", not "Статья").
+bool KeywordInCapitals(std::string_view line) {
+    const std::size_t start = line.find_first_not_of(' ');
+    return start != std::string_view::npos && start + 1 < line.size() &&
+           IsLetter1251(line[start + 1]) && ToUpper1251(line[start + 1]) == line[start + 1];
+}
+
+// A number with dots inside ("12.1.") or a keyword in capitals: the rest of the items (most
+// of them) are passed over at once.
+bool MayHoldWholeNumber(std::string_view line) {
+    const std::size_t first = line.find('.');
+    const bool innerDot = first != std::string_view::npos && first + 1 < line.size() &&
+                          line[first + 1] != ' ';
+    return innerDot || KeywordInCapitals(line);
+}
+
 // "СТАТЬЯ 2.9." and "СТАТЬЯ 610-1." become "Статья 2.9." and "Статья 610-1." as "СТАТЬЯ 3."
 // becomes "Статья 3.": the keyword capitalisation of the layout reads no number with hidden
 // dots or with a hyphen.
@@ -128,12 +144,13 @@ void WithWholeHeadingNumbers(TocItems& items, bool extended,
     std::vector<Number> numbers(items.size(), Number::Other);
     for (std::size_t i = 0; i < items.size(); ++i) {
         TocItem& item = items[i];
-        if (item.text.empty() || HoldsNumberDot(item))
+        if (item.text.empty() || !MayHoldWholeNumber(item.text.front()) || HoldsNumberDot(item))
             continue;
         std::string& line = item.text.front();
-        numbers[i] = HideNumberDots(line)                       ? Number::Hidden
-                     : NumberStop(line) != std::string::npos ? Number::Whole
-                                                               : Number::Other;
+        numbers[i] = HideNumberDots(line)                                     ? Number::Hidden
+                     : KeywordInCapitals(line) && NumberStop(line) != std::string::npos
+                         ? Number::Whole
+                         : Number::Other;
     }
     step(items);
     for (std::size_t i = 0; i < items.size() && i < numbers.size(); ++i) {

@@ -158,9 +158,9 @@ TEST(Paragraphs, AreHeadingsWithEitherByteOfTheSign) {
     for (const char byte866 : {'\xD3', '\x15'}) {
         const char sign = Cp866To1251(byte866);
         // The heading line as a file holds it, and as the load gives it.
-        std::string heading = C(" 2.1. Иск");
-        ConvertCp1251To866(heading);
-        heading.insert(0, 1, byte866);
+        std::string text = C(" 2.1. Иск");
+        ConvertCp1251To866(text);
+        std::string heading = std::string(1, byte866) + text;
         ConvertCp866To1251(heading);
         EXPECT_EQ(heading, std::string(1, sign) + C(" 2.1. Иск"));
         const Lines lines = {C("КОДЕКС"), "", heading, "", C("Статья 5. Иск"), "",
