@@ -152,6 +152,14 @@ TEST(LongHeadings, UpToTwentyLines) {
 // The section sign is 0xA7 in code page 1251, which the code-page tables pair with 0xD3 in code
 // page 866; a text typed under DOS may hold 0x15, the control byte shown as the sign, which the
 // load passes unchanged.
+// The sign and then the text; built by appending (operator+ on a one-byte string trips a
+// false warning of the compiler).
+std::string Signed(char sign, const char* utf8) {
+    std::string line(1, sign);
+    line += C(utf8);
+    return line;
+}
+
 TEST(Paragraphs, AreHeadingsWithEitherByteOfTheSign) {
     EXPECT_EQ(Cp866To1251('\xD3'), '\xA7');
     EXPECT_EQ(Cp1251To866('\xA7'), '\xD3');
@@ -160,16 +168,17 @@ TEST(Paragraphs, AreHeadingsWithEitherByteOfTheSign) {
         // The heading line as a file holds it, and as the load gives it.
         std::string text = C(" 2.1. Иск");
         ConvertCp1251To866(text);
-        std::string heading = std::string(1, byte866) + text;
+        std::string heading(1, byte866);
+        heading += text;
         ConvertCp866To1251(heading);
-        EXPECT_EQ(heading, std::string(1, sign) + C(" 2.1. Иск"));
+        EXPECT_EQ(heading, Signed(sign, " 2.1. Иск"));
         const Lines lines = {C("КОДЕКС"), "", heading, "", C("Статья 5. Иск"), "",
-                             std::string(1, sign) + C("3. Срок."), "", C("Текст § 4. нет")};
+                             Signed(sign, "3. Срок."), "", C("Текст § 4. нет")};
         TocItems items;
         FindParagraphs(lines, items);
         ASSERT_EQ(items.size(), 2u) << int(sign);
         EXPECT_EQ(items[0].text, Lines{heading});
-        EXPECT_EQ(items[1].text, Lines{std::string(1, sign) + "3"});
+        EXPECT_EQ(items[1].text, Lines{Signed(sign, "3")});
         EXPECT_EQ(RankOf(heading), HeadingRank::Paragraph);
         EXPECT_EQ(ClassifyRankedHeading(heading), KindChapter);
     }
