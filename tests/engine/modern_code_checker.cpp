@@ -111,14 +111,22 @@ std::vector<WrittenItem> ConvertedToc(const Lines& body, const Lines& kindTitles
 
 const char* FaultName(Fault fault) {
     switch (fault) {
-        case Fault::Level: return "уровень";
-        case Fault::SplitNumber: return "разорванный номер";
-        case Fault::GluedNote: return "приклеенная сноска";
-        case Fault::Case: return "регистр";
-        case Fault::Text: return "текст";
-        case Fault::Missing: return "нет пункта";
-        case Fault::Double: return "двойной пункт";
-        case Fault::FalseItem: return "лишний пункт";
+        case Fault::Level:
+            return "уровень";
+        case Fault::SplitNumber:
+            return "разорванный номер";
+        case Fault::GluedNote:
+            return "приклеенная сноска";
+        case Fault::Case:
+            return "регистр";
+        case Fault::Text:
+            return "текст";
+        case Fault::Missing:
+            return "нет пункта";
+        case Fault::Double:
+            return "двойной пункт";
+        case Fault::FalseItem:
+            return "лишний пункт";
     }
     return "";
 }
@@ -208,8 +216,8 @@ std::string DescribeComparison(const TocComparison& comparison, std::size_t list
     for (int f = 0; f < kFaultCount; ++f) {
         const int count = comparison.Count(static_cast<Fault>(f));
         if (count > 0)
-            text += std::string("; ") + FaultName(static_cast<Fault>(f)) + ": " +
-                    std::to_string(count);
+            text +=
+                std::string("; ") + FaultName(static_cast<Fault>(f)) + ": " + std::to_string(count);
     }
     text += "\n";
     std::size_t shown[kFaultCount] = {};

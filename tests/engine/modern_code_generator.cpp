@@ -1,10 +1,11 @@
 #include "modern_code_generator.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cstdio>
-#include <utility>
+#include <iterator>
+#include <set>
 #include <string_view>
+#include <utility>
 
 #include "engine/text.h"
 #include "store/code_page.h"
@@ -28,7 +29,9 @@ public:
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
         return z ^ (z >> 31);
     }
-    int Roll(int n) { return n <= 1 ? 0 : static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
+    int Roll(int n) {
+        return n <= 1 ? 0 : static_cast<int>(Next() % static_cast<std::uint64_t>(n));
+    }
     bool OneIn(int n) { return Roll(n) == 0; }
     template <std::size_t N>
     const char* Pick(const char* const (&pool)[N]) {
@@ -39,9 +42,9 @@ private:
     std::uint64_t state_;
 };
 
-const char* const kRoman[] = {"I",    "II",  "III",  "IV",  "V",   "VI",   "VII",  "VIII",
-                              "IX",   "X",   "XI",   "XII", "XIII", "XIV", "XV",   "XVI",
-                              "XVII", "XVIII", "XIX", "XX", "XXI", "XXII", "XXIII", "XXIV"};
+const char* const kRoman[] = {"I",    "II",    "III", "IV",  "V",    "VI",   "VII",   "VIII",
+                              "IX",   "X",     "XI",  "XII", "XIII", "XIV",  "XV",    "XVI",
+                              "XVII", "XVIII", "XIX", "XX",  "XXI",  "XXII", "XXIII", "XXIV"};
 
 const char* const kPartNames[] = {"ПЕРВАЯ", "ВТОРАЯ", "ТРЕТЬЯ", "ЧЕТВЕРТАЯ", "ПЯТАЯ", "ШЕСТАЯ"};
 
@@ -65,14 +68,10 @@ const char* const kSectionTitles[] = {
 };
 
 const char* const kSubsectionTitles[] = {
-    "ОСНОВНЫЕ ПОЛОЖЕНИЯ",
-    "ЛИЦА, УЧАСТВУЮЩИЕ В ДЕЛЕ",
-    "ОБЪЕКТЫ ГРАЖДАНСКИХ ПРАВ",
-    "СДЕЛКИ, РЕШЕНИЯ СОБРАНИЙ И ПРЕДСТАВИТЕЛЬСТВО",
-    "СРОКИ. ИСКОВАЯ ДАВНОСТЬ",
-    "ОБЩИЕ ПОЛОЖЕНИЯ ОБ ОБЯЗАТЕЛЬСТВАХ",
-    "ОБЩИЕ ПОЛОЖЕНИЯ О ДОГОВОРЕ",
-    "ПРОЦЕССУАЛЬНЫЕ СРОКИ И СУДЕБНЫЕ ИЗВЕЩЕНИЯ",
+    "ОСНОВНЫЕ ПОЛОЖЕНИЯ",         "ЛИЦА, УЧАСТВУЮЩИЕ В ДЕЛЕ",
+    "ОБЪЕКТЫ ГРАЖДАНСКИХ ПРАВ",   "СДЕЛКИ, РЕШЕНИЯ СОБРАНИЙ И ПРЕДСТАВИТЕЛЬСТВО",
+    "СРОКИ. ИСКОВАЯ ДАВНОСТЬ",    "ОБЩИЕ ПОЛОЖЕНИЯ ОБ ОБЯЗАТЕЛЬСТВАХ",
+    "ОБЩИЕ ПОЛОЖЕНИЯ О ДОГОВОРЕ", "ПРОЦЕССУАЛЬНЫЕ СРОКИ И СУДЕБНЫЕ ИЗВЕЩЕНИЯ",
 };
 
 // Chapter and paragraph titles, written as modern codes write them (a capital initial).
@@ -227,7 +226,8 @@ std::string Fill(std::string text, Random& random, int article, int chapter) {
 
 // Words wrapped into lines of at most width characters; every line after the first gets
 // indent spaces in front.
-Lines Wrap(std::string_view text, std::size_t width, std::size_t indent, std::string_view first = {}) {
+Lines Wrap(std::string_view text, std::size_t width, std::size_t indent,
+           std::string_view first = {}) {
     Lines lines;
     std::string line(first);
     for (std::string_view word : Words(text)) {
@@ -264,20 +264,40 @@ std::vector<std::string> Note(Rank rank, Random& random) {
     const char* noun = "Подраздел";
     const char* instrumental = "разделом";
     switch (rank) {
-        case Rank::Part: noun = "Часть"; instrumental = "частью"; break;
-        case Rank::Section: noun = "Раздел"; break;
-        case Rank::Chapter: noun = "Глава"; instrumental = "главой"; break;
-        case Rank::Paragraph: noun = "Параграф"; instrumental = "параграфом"; break;
-        case Rank::Article: noun = "Статья"; instrumental = "статьей"; break;
-        default: break;
+        case Rank::Part:
+            noun = "Часть";
+            instrumental = "частью";
+            break;
+        case Rank::Section:
+            noun = "Раздел";
+            break;
+        case Rank::Chapter:
+            noun = "Глава";
+            instrumental = "главой";
+            break;
+        case Rank::Paragraph:
+            noun = "Параграф";
+            instrumental = "параграфом";
+            break;
+        case Rank::Article:
+            noun = "Статья";
+            instrumental = "статьей";
+            break;
+        default:
+            break;
     }
     const std::string date = Date(random), law = Law(random);
     // Any letter case: "(введена", "(Введена", "(ВВЕДЕНА".
     std::string intro = feminine ? "введена" : "введен";
     switch (random.Roll(6)) {
-        case 0: intro = feminine ? "Введена" : "Введен"; break;
-        case 1: intro = feminine ? "ВВЕДЕНА" : "ВВЕДЕН"; break;
-        default: break;
+        case 0:
+            intro = feminine ? "Введена" : "Введен";
+            break;
+        case 1:
+            intro = feminine ? "ВВЕДЕНА" : "ВВЕДЕН";
+            break;
+        default:
+            break;
     }
     switch (random.Roll(8)) {
         case 0:
@@ -285,8 +305,8 @@ std::vector<std::string> Note(Rank rank, Random& random) {
         case 1:
             return {"(" + intro + " Федеральным законом от", date + " " + law + ")"};
         case 2:
-            return {(random.OneIn(4) ? "(В ред. " : "(в ред. ") + std::string("Федерального закона от ") +
-                    date + " " + law + ")"};
+            return {(random.OneIn(4) ? "(В ред. " : "(в ред. ") +
+                    std::string("Федерального закона от ") + date + " " + law + ")"};
         case 3:
             return {"(в ред. Федеральных законов от " + Date(random) + " " + Law(random) + ",",
                     "от " + date + " " + law + ")"};
@@ -294,8 +314,7 @@ std::vector<std::string> Note(Rank rank, Random& random) {
             return {"(Наименование в редакции Федерального закона от", date + " " + law + ")"};
         case 5:
             return {"(" + std::string(noun) + (feminine ? " утратила" : " утратил") +
-                    " силу - Федеральный закон от " + date + " " +
-                    law + ")"};
+                    " силу - Федеральный закон от " + date + " " + law + ")"};
         case 6:
             return {"(Дополнение " + std::string(instrumental) + " - Федеральный закон от " + date +
                     " " + law + ")"};
@@ -313,11 +332,11 @@ public:
 private:
     struct Heading {
         Rank rank;
-        Lines lines;            // as the text holds it (code page 1251)
-        Lines oldFormLines;     // what an old-form block in front of it holds
-        std::string expected;   // the item text before the level's case rule
-        std::string title;      // the title alone, for the level's case rule
-        std::string number;     // keyword and number ("Глава 3.2."), for the case rule
+        Lines lines;           // as the text holds it (code page 1251)
+        Lines oldFormLines;    // what an old-form block in front of it holds
+        std::string expected;  // the item text before the level's case rule
+        std::string title;     // the title alone, for the level's case rule
+        std::string number;    // keyword and number ("Глава 3.2."), for the case rule
     };
 
     void Header();
@@ -329,6 +348,7 @@ private:
     void Article(const std::string& number, int chapter, bool spacedDash);
     void BodyText(int chapter);
     void Emit(Heading heading);
+    void AssignLevels();
     void Blank() {
         if (!code_.body.empty() && !code_.body.back().empty())
             code_.body.emplace_back();
@@ -339,16 +359,12 @@ private:
     const CodeOptions& options_;
     Random random_;
     ModernCode code_;
-    std::vector<std::pair<Rank, int>> open_;  // the headings the next one may lie inside
+    std::vector<std::string> topLevelTexts_;  // an item's text at level 0, if another
     int article_ = 0;                         // the last base article number
     int section_ = 0;
 };
 
 void Generator::Emit(Heading heading) {
-    while (!open_.empty() && open_.back().first >= heading.rank) open_.pop_back();
-    const int level = open_.empty() ? 0 : open_.back().second + 1;
-    open_.emplace_back(heading.rank, level);
-
     Blank();
     if (options_.oldFormBlocks) {
         code_.body.push_back(MarkerLine(Marker::TocOpen));
@@ -358,15 +374,15 @@ void Generator::Emit(Heading heading) {
     }
     ExpectedItem item;
     item.rank = heading.rank;
-    item.level = level;
     item.line = static_cast<int>(code_.body.size());
     item.text = heading.expected;
-    // A chapter at the outermost level keeps its title in capitals, as the converter writes
-    // a top-level chapter; below it, and for paragraphs and articles, the title stays as the
-    // text has it. Parts, sections and subsections are written in capitals anyway.
-    if (heading.rank == Rank::Chapter && level == 0)
-        item.text = heading.number + " " + UpperCase(heading.title);
     code_.toc.push_back(std::move(item));
+    // A chapter at the outermost level has its title in capitals, as the converter writes a
+    // top-level chapter; below it, and for paragraphs and articles, the title stays as the
+    // text has it. Parts, sections and subsections are written in capitals anyway.
+    topLevelTexts_.push_back(heading.rank == Rank::Chapter
+                                 ? heading.number + " " + UpperCase(heading.title)
+                                 : std::string());
 
     const bool block = heading.rank != Rank::Article;
     const bool note = options_.notes && random_.OneIn(5);
@@ -420,7 +436,8 @@ void Generator::Opening() {
     code_.body.emplace_back();
     code_.body.push_back(MarkerLine(Marker::Centred));
     code_.body.push_back(C("Список изменяющих документов"));
-    code_.body.push_back(C("(в ред. Федеральных законов от " + Date(random_) + " " + Law(random_) + ","));
+    code_.body.push_back(
+        C("(в ред. Федеральных законов от " + Date(random_) + " " + Law(random_) + ","));
     code_.body.push_back(C("от " + Date(random_) + " " + Law(random_) + ")"));
     code_.body.push_back(MarkerLine(Marker::BlockEnd));
     code_.body.emplace_back();
@@ -545,7 +562,8 @@ void Generator::Chapter(int chapter, const std::string& number, int articles) {
     }
 }
 
-void Generator::Articles(int count, int chapter, bool chapterPrefixed, const std::string& chapterNumber) {
+void Generator::Articles(int count, int chapter, bool chapterPrefixed,
+                         const std::string& chapterNumber) {
     int inChapter = 0;
     for (int emitted = 0; emitted < count;) {
         if (chapterPrefixed) {
@@ -697,11 +715,30 @@ void Generator::BodyText(int chapter) {
     }
 }
 
+void Generator::AssignLevels() {
+    std::set<Rank> used;
+    for (const ExpectedItem& item : code_.toc) used.insert(item.rank);
+    std::vector<const ExpectedItem*> open;  // the headings the next one may lie inside
+    for (std::size_t k = 0; k < code_.toc.size(); ++k) {
+        ExpectedItem& item = code_.toc[k];
+        if (options_.levels == LevelRule::Rank) {
+            item.level = static_cast<int>(std::distance(used.begin(), used.find(item.rank)));
+        } else {
+            while (!open.empty() && open.back()->rank >= item.rank) open.pop_back();
+            item.level = open.empty() ? 0 : open.back()->level + 1;
+            open.push_back(&item);
+        }
+        if (item.level == 0 && !topLevelTexts_[k].empty())
+            item.text = topLevelTexts_[k];
+    }
+}
+
 ModernCode Generator::Run() {
     Header();
     Opening();
     Structure();
     Closing();
+    AssignLevels();
     return std::move(code_);
 }
 

@@ -74,29 +74,50 @@ TEST(ModernCodeGenerator, EveryItemStandsAtItsHeading) {
     }
 }
 
-// The levels each variant expects of each rank: a rank the code does not use takes none,
-// and a heading lies one level below the nearest heading of a higher rank.
+// The levels each variant expects of each rank: a rank the code does not use takes none;
+// by nesting a heading lies one level below the nearest heading of a higher rank, by rank
+// every heading of a rank at one level.
 TEST(ModernCodeGenerator, LevelsFollowTheRanksTheCodeUses) {
     using Levels = std::map<Rank, std::set<int>>;
-    const std::pair<const char*, Levels> rows[] = {
-        {"chapters_only", {{Rank::Chapter, {0}}, {Rank::Article, {1}}}},
+    struct Row {
+        const char* variant;
+        LevelRule rule;
+        Levels levels;
+    };
+    const Row rows[] = {
+        {"chapters_only", LevelRule::Nesting, {{Rank::Chapter, {0}}, {Rank::Article, {1}}}},
+        {"chapters_only", LevelRule::Rank, {{Rank::Chapter, {0}}, {Rank::Article, {1}}}},
         {"sections_after_articles",
+         LevelRule::Nesting,
          {{Rank::Section, {0}}, {Rank::Chapter, {1}}, {Rank::Article, {2}}}},
-        {"part_after_chapter", {{Rank::Part, {0}}, {Rank::Chapter, {1}}, {Rank::Article, {2}}}},
+        {"part_after_chapter",
+         LevelRule::Nesting,
+         {{Rank::Part, {0}}, {Rank::Chapter, {1}}, {Rank::Article, {2}}}},
         {"whole_code",
+         LevelRule::Nesting,
          {{Rank::Part, {0}},
           {Rank::Section, {1}},
           {Rank::Subsection, {2}},
           {Rank::Chapter, {2, 3}},
           {Rank::Paragraph, {3, 4}},
           {Rank::Article, {3, 4, 5}}}},
+        {"whole_code",
+         LevelRule::Rank,
+         {{Rank::Part, {0}},
+          {Rank::Section, {1}},
+          {Rank::Subsection, {2}},
+          {Rank::Chapter, {3}},
+          {Rank::Paragraph, {4}},
+          {Rank::Article, {5}}}},
     };
-    for (const auto& [name, expected] : rows) {
-        SCOPED_TRACE(name);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.variant);
+        CodeOptions options = Variant(row.variant).options;
+        options.levels = row.rule;
         Levels levels;
-        for (const ExpectedItem& item : GenerateModernCode(Variant(name).options).toc)
+        for (const ExpectedItem& item : GenerateModernCode(options).toc)
             levels[item.rank].insert(item.level);
-        EXPECT_EQ(levels, expected);
+        EXPECT_EQ(levels, row.levels);
     }
 }
 
@@ -141,7 +162,8 @@ TEST(ModernCodeGenerator, WholeCodeHoldsEveryForm) {
         }
         return false;
     };
-    EXPECT_TRUE(has("\n(введена Федеральным законом от\n") || has("\n(Введена Федеральным законом от\n"));
+    EXPECT_TRUE(has("\n(введена Федеральным законом от\n") ||
+                has("\n(Введена Федеральным законом от\n"));
     EXPECT_TRUE(has("\n(в ред. "));
     EXPECT_TRUE(has("\n(Наименование в редакции Федерального закона от\n"));
     EXPECT_TRUE(has("\n(Статья утратила силу - Федеральный закон от "));
@@ -165,8 +187,7 @@ TEST(ModernCodeGenerator, WholeCodeHoldsEveryForm) {
         if (!BeginsWith(code.body[i], C("Статья ")))
             continue;
         int lines = 1;
-        while (i + lines < code.body.size() && BeginsWith(code.body[i + lines], "     "))
-            ++lines;
+        while (i + lines < code.body.size() && BeginsWith(code.body[i + lines], "     ")) ++lines;
         longest = std::max(longest, lines);
     }
     EXPECT_GE(longest, 11);
@@ -221,7 +242,10 @@ TEST(ModernCodeChecker, NamesEachKindOfDifference) {
         {"Глава 3.2. Защита прав", 1, "Глава 3.2. Защита прав", 1, {}},
         {"Глава 3.2. Защита прав", 1, "Глава 3.2. Защита прав", 2, {Fault::Level}},
         {"Глава 3.2. Защита прав", 1, "Глава 3. 2. Защита прав", 1, {Fault::SplitNumber}},
-        {"Статья 8. Понятие налога", 2, "Статья 8. Понятие налога (в ред. Федерального закона)", 3,
+        {"Статья 8. Понятие налога",
+         2,
+         "Статья 8. Понятие налога (в ред. Федерального закона)",
+         3,
          {Fault::GluedNote, Fault::Level}},
         {"Статья 2.9. Заявления", 2, "СТАТЬЯ 2.9. Заявления", 2, {Fault::Case}},
         {"Статья 34.1", 2, "Статья 34", 2, {Fault::Text}},
@@ -229,13 +253,15 @@ TEST(ModernCodeChecker, NamesEachKindOfDifference) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.written ? row.written : "(nothing)");
-        const std::vector<ExpectedItem> expected = {{Rank::Article, row.expectedLevel, 7, C(row.expected)}};
+        const std::vector<ExpectedItem> expected = {
+            {Rank::Article, row.expectedLevel, 7, C(row.expected)}};
         std::vector<WrittenItem> written;
         if (row.written)
             written.push_back({row.writtenLevel, 7, C(row.written)});
         const TocComparison comparison = CompareToc(expected, written);
         std::vector<Fault> faults;
-        for (const Difference& difference : comparison.differences) faults.push_back(difference.fault);
+        for (const Difference& difference : comparison.differences)
+            faults.push_back(difference.fault);
         EXPECT_EQ(faults, row.faults);
         EXPECT_EQ(comparison.rightItems, row.faults.empty() ? 1 : 0);
     }
