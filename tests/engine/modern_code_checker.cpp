@@ -1,5 +1,6 @@
 #include "modern_code_checker.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -89,9 +90,9 @@ std::vector<WrittenItem> ConvertedToc(const Lines& body, const Lines& kindTitles
             std::size_t close = i + 2;
             while (close < n && !BeginsWithMarker(converted[close], Marker::TocClose)) ++close;
             WrittenItem item;
-            item.level = static_cast<int>(converted[i + 1].find_first_not_of('*')) - 1;
-            if (converted[i + 1].find_first_not_of('*') == std::string::npos)
-                item.level = static_cast<int>(converted[i + 1].size()) - 1;
+            const std::size_t asterisks =
+                std::min(converted[i + 1].find_first_not_of('*'), converted[i + 1].size());
+            item.level = static_cast<int>(asterisks) - 1;
             for (std::size_t k = i + 2; k < close; ++k) AppendWords(item.text, converted[k]);
             items.push_back(std::move(item));
             ++waiting;
