@@ -25,11 +25,12 @@ public:
 private:
     struct Heading {
         Rank rank;
-        Lines lines;           // as the text holds it (code page 1251)
-        Lines oldFormLines;    // what an old-form block in front of it holds
-        std::string expected;  // the item text before the level's case rule
-        std::string title;     // the title alone, for the level's case rule
-        std::string number;    // keyword and number ("Глава 3.2."), for the case rule
+        Lines lines;              // as the text holds it (code page 1251)
+        Lines oldFormLines;       // what an old-form block in front of it holds
+        std::string expected;     // the item text before the level's case rule
+        std::string title;        // the title alone, for the level's case rule
+        std::string number;       // keyword and number ("Глава 3.2."), for the case rule
+        bool titleBlock = false;  // an article written as a title block
     };
 
     void Header();
@@ -76,7 +77,7 @@ void Generator::Emit(Heading heading) {
                                  ? heading.number + " " + UpperCase(heading.title)
                                  : std::string());
 
-    const bool block = heading.rank != Rank::Article;
+    const bool block = heading.rank != Rank::Article || heading.titleBlock;
     const bool note = options_.notes && random_.OneIn(5);
     if (block)
         code_.body.push_back(MarkerLine(Marker::Title));
@@ -339,7 +340,11 @@ void Generator::Article(const std::string& number, int chapter, bool spacedDash)
     heading.lines = Wrap(title, 72, head.size() + 1, head + " ");
     // The converter joins the words; a dashed number loses the spaces round its dash.
     heading.expected = keyword + number + ". " + title;
-    if (options_.oldFormBlocks && random_.OneIn(8)) {
+    if (random_.OneIn(40)) {
+        // Some texts set an article as a title block, its keyword in capitals.
+        heading.titleBlock = true;
+        heading.lines.front().replace(0, keyword.size(), C("СТАТЬЯ "));
+    } else if (options_.oldFormBlocks && random_.OneIn(8)) {
         // An old table of contents in capitals: "СТАТЬЯ 2.9. Заявления".
         heading.oldFormLines = heading.lines;
         heading.oldFormLines.front().replace(0, keyword.size(), C("СТАТЬЯ "));

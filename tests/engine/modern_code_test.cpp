@@ -42,7 +42,8 @@ CodeVariant Variant(const std::string& name, int articles = 600) {
 }
 
 // Every item stands at its heading: a title block whose first line opens with the rank's
-// keyword, or the article's own first line; with old-form blocks, right after one.
+// keyword, or the article's own first line (some articles are title blocks, their keyword
+// in capitals); with old-form blocks, right after one.
 TEST(ModernCodeGenerator, EveryItemStandsAtItsHeading) {
     const std::map<Rank, std::vector<const char*>> keywords = {
         {Rank::Part, {"ЧАСТЬ ", "ОБЩАЯ ЧАСТЬ", "ОСОБЕННАЯ ЧАСТЬ"}},
@@ -50,7 +51,7 @@ TEST(ModernCodeGenerator, EveryItemStandsAtItsHeading) {
         {Rank::Subsection, {"Подраздел "}},
         {Rank::Chapter, {"Глава "}},
         {Rank::Paragraph, {"§ "}},
-        {Rank::Article, {"Статья "}},
+        {Rank::Article, {"Статья ", "СТАТЬЯ "}},
     };
     for (const CodeVariant& variant : ModernCodeVariants(600)) {
         SCOPED_TRACE(variant.name);
@@ -58,15 +59,17 @@ TEST(ModernCodeGenerator, EveryItemStandsAtItsHeading) {
         ASSERT_FALSE(code.toc.empty());
         for (const ExpectedItem& item : code.toc) {
             SCOPED_TRACE(Cp1251ToUtf8(item.text));
-            const bool block = item.rank != Rank::Article;
+            const bool block = IsMarker(code.body[item.line], Marker::Title);
+            EXPECT_TRUE(block || item.rank == Rank::Article);
             const std::size_t heading = static_cast<std::size_t>(item.line) + (block ? 1 : 0);
             ASSERT_LT(heading, code.body.size());
-            if (block) {
-                EXPECT_TRUE(IsMarker(code.body[item.line], Marker::Title));
-            }
-            bool opens = false;
-            for (const char* keyword : keywords.at(item.rank))
-                opens = opens || BeginsWith(code.body[heading], C(keyword));
+            const std::vector<const char*>& words = keywords.at(item.rank);
+            // An article in a title block writes its keyword in capitals, else never.
+            const auto first = item.rank != Rank::Article ? words.begin() : words.begin() + block;
+            const auto last = item.rank != Rank::Article ? words.end() : first + 1;
+            const bool opens = std::any_of(first, last, [&](const char* keyword) {
+                return BeginsWith(code.body[heading], C(keyword));
+            });
             EXPECT_TRUE(opens) << Cp1251ToUtf8(code.body[heading]);
             EXPECT_EQ(variant.options.oldFormBlocks,
                       IsMarker(code.body[item.line - 1], Marker::TocClose));
