@@ -135,6 +135,26 @@ void Generator::Closing() {
     code_.body.emplace_back();
     for (const char* line : {"Москва, Кремль", "14 ноября 2002 года", "N 138-ФЗ"})
         code_.body.push_back(C(line));
+    code_.body.emplace_back();
+
+    // An annex after the signature: its header right-aligned, its title a title block. No
+    // old-form block stands in front of it: an annex is read the standard way.
+    const std::string title = C("ПЕРЕЧЕНЬ ДОКУМЕНТОВ, ПРИЛАГАЕМЫХ К ЗАЯВЛЕНИЮ");
+    // The converter writes an annex's number without its "N", the title in capitals.
+    code_.toc.push_back(
+        {Rank::Annex, 0, static_cast<int>(code_.body.size()), C("Приложение 1. ") + title});
+    topLevelTexts_.emplace_back();
+    code_.body.push_back(MarkerLine(Marker::Right));
+    for (const char* line : {"Приложение N 1", "к Процессуальному кодексу", "Российской Федерации"})
+        code_.body.push_back(C(line));
+    code_.body.push_back(MarkerLine(Marker::BlockEnd));
+    code_.body.emplace_back();
+    code_.body.push_back(MarkerLine(Marker::Title));
+    code_.body.push_back(title);
+    code_.body.push_back(MarkerLine(Marker::BlockEnd));
+    code_.body.emplace_back();
+    code_.body.push_back(C("    1. Копия документа, удостоверяющего личность заявителя."));
+    code_.body.push_back(C("    2. Документ, подтверждающий уплату государственной пошлины."));
 }
 
 std::string Generator::NextSectionNumber() {
@@ -391,11 +411,15 @@ void Generator::BodyText(int chapter) {
 
 void Generator::AssignLevels() {
     std::set<Rank> used;
-    for (const ExpectedItem& item : code_.toc) used.insert(item.rank);
+    for (const ExpectedItem& item : code_.toc)
+        if (item.rank != Rank::Annex)
+            used.insert(item.rank);
     std::vector<const ExpectedItem*> open;  // the headings the next one may lie inside
     for (std::size_t k = 0; k < code_.toc.size(); ++k) {
         ExpectedItem& item = code_.toc[k];
-        if (options_.levels == LevelRule::Rank) {
+        if (item.rank == Rank::Annex) {
+            item.level = 0;
+        } else if (options_.levels == LevelRule::Rank) {
             item.level = static_cast<int>(std::distance(used.begin(), used.find(item.rank)));
         } else {
             while (!open.empty() && open.back()->rank >= item.rank) open.pop_back();

@@ -13,8 +13,9 @@
 
 namespace toc::modern_code {
 
-// The structural ranks of a code, outermost first.
-enum class Rank { Part, Section, Subsection, Chapter, Paragraph, Article };
+// The structural ranks of a code, outermost first; and an annex, which stands outside
+// them (at level 0, as the converter puts every annex).
+enum class Rank { Part, Section, Subsection, Chapter, Paragraph, Article, Annex };
 
 // How the expected levels follow the ranks.
 enum class LevelRule {

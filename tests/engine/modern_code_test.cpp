@@ -43,7 +43,7 @@ CodeVariant Variant(const std::string& name, int articles = 600) {
 
 // Every item stands at its heading: a title block whose first line opens with the rank's
 // keyword, or the article's own first line (some articles are title blocks, their keyword
-// in capitals); with old-form blocks, right after one.
+// in capitals); with old-form blocks, right after one. The annex stands at its header.
 TEST(ModernCodeGenerator, EveryItemStandsAtItsHeading) {
     const std::map<Rank, std::vector<const char*>> keywords = {
         {Rank::Part, {"ЧАСТЬ ", "ОБЩАЯ ЧАСТЬ", "ОСОБЕННАЯ ЧАСТЬ"}},
@@ -59,6 +59,11 @@ TEST(ModernCodeGenerator, EveryItemStandsAtItsHeading) {
         ASSERT_FALSE(code.toc.empty());
         for (const ExpectedItem& item : code.toc) {
             SCOPED_TRACE(Cp1251ToUtf8(item.text));
+            if (item.rank == Rank::Annex) {  // at its right-aligned header
+                EXPECT_TRUE(IsMarker(code.body[item.line], Marker::Right));
+                EXPECT_TRUE(BeginsWith(code.body[item.line + 1], C("Приложение N 1")));
+                continue;
+            }
             const bool block = IsMarker(code.body[item.line], Marker::Title);
             EXPECT_TRUE(block || item.rank == Rank::Article);
             const std::size_t heading = static_cast<std::size_t>(item.line) + (block ? 1 : 0);
@@ -88,14 +93,18 @@ TEST(ModernCodeGenerator, LevelsFollowTheRanksTheCodeUses) {
         Levels levels;
     };
     const Row rows[] = {
-        {"chapters_only", LevelRule::Nesting, {{Rank::Chapter, {0}}, {Rank::Article, {1}}}},
-        {"chapters_only", LevelRule::Rank, {{Rank::Chapter, {0}}, {Rank::Article, {1}}}},
+        {"chapters_only",
+         LevelRule::Nesting,
+         {{Rank::Chapter, {0}}, {Rank::Article, {1}}, {Rank::Annex, {0}}}},
+        {"chapters_only",
+         LevelRule::Rank,
+         {{Rank::Chapter, {0}}, {Rank::Article, {1}}, {Rank::Annex, {0}}}},
         {"sections_after_articles",
          LevelRule::Nesting,
-         {{Rank::Section, {0}}, {Rank::Chapter, {1}}, {Rank::Article, {2}}}},
+         {{Rank::Section, {0}}, {Rank::Chapter, {1}}, {Rank::Article, {2}}, {Rank::Annex, {0}}}},
         {"part_after_chapter",
          LevelRule::Nesting,
-         {{Rank::Part, {0}}, {Rank::Chapter, {1}}, {Rank::Article, {2}}}},
+         {{Rank::Part, {0}}, {Rank::Chapter, {1}}, {Rank::Article, {2}}, {Rank::Annex, {0}}}},
         {"whole_code",
          LevelRule::Nesting,
          {{Rank::Part, {0}},
@@ -103,7 +112,8 @@ TEST(ModernCodeGenerator, LevelsFollowTheRanksTheCodeUses) {
           {Rank::Subsection, {2}},
           {Rank::Chapter, {2, 3}},
           {Rank::Paragraph, {3, 4}},
-          {Rank::Article, {3, 4, 5}}}},
+          {Rank::Article, {3, 4, 5}},
+          {Rank::Annex, {0}}}},
         {"whole_code",
          LevelRule::Rank,
          {{Rank::Part, {0}},
@@ -111,7 +121,8 @@ TEST(ModernCodeGenerator, LevelsFollowTheRanksTheCodeUses) {
           {Rank::Subsection, {2}},
           {Rank::Chapter, {3}},
           {Rank::Paragraph, {4}},
-          {Rank::Article, {5}}}},
+          {Rank::Article, {5}},
+          {Rank::Annex, {0}}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.variant);
