@@ -172,6 +172,8 @@ TocComparison CompareToc(const std::vector<ExpectedItem>& expected,
         difference.writtenLevel = match->level;
         const bool rightText = match->text == item.text;
         const bool rightLevel = match->level == item.level;
+        if (rightText)
+            ++result.rightTexts;
         if (rightText && rightLevel)
             ++result.rightItems;
         if (!rightText) {
@@ -210,10 +212,16 @@ TocComparison CheckModernCode(const ModernCode& code, const EngineOptions& optio
 }
 
 std::string DescribeComparison(const TocComparison& comparison, std::size_t listed) {
-    char share[64];
-    std::snprintf(share, sizeof share, "%.1f%%", 100.0 * comparison.RightShare());
-    std::string text = "верных пунктов: " + std::to_string(comparison.rightItems) + " из " +
-                       std::to_string(comparison.expectedItems) + " (" + share + ")";
+    const auto share = [&](int count) {
+        char text[64];
+        std::snprintf(
+            text, sizeof text, "%d (%.1f%%)", count,
+            comparison.expectedItems == 0 ? 100.0 : 100.0 * count / comparison.expectedItems);
+        return std::string(text);
+    };
+    std::string text = "пунктов " + std::to_string(comparison.expectedItems) +
+                       ", верных: " + share(comparison.rightItems) +
+                       ", с верным текстом: " + share(comparison.rightTexts);
     for (int f = 0; f < kFaultCount; ++f) {
         const int count = comparison.Count(static_cast<Fault>(f));
         if (count > 0)
