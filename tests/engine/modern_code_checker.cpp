@@ -1,5 +1,6 @@
 #include "modern_code_checker.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -89,9 +90,9 @@ std::vector<WrittenItem> ConvertedToc(const Lines& body, const Lines& kindTitles
             std::size_t close = i + 2;
             while (close < n && !BeginsWithMarker(converted[close], Marker::TocClose)) ++close;
             WrittenItem item;
-            item.level = static_cast<int>(converted[i + 1].find_first_not_of('*')) - 1;
-            if (converted[i + 1].find_first_not_of('*') == std::string::npos)
-                item.level = static_cast<int>(converted[i + 1].size()) - 1;
+            const std::size_t asterisks =
+                std::min(converted[i + 1].find_first_not_of('*'), converted[i + 1].size());
+            item.level = static_cast<int>(asterisks) - 1;
             for (std::size_t k = i + 2; k < close; ++k) AppendWords(item.text, converted[k]);
             items.push_back(std::move(item));
             ++waiting;
@@ -111,14 +112,22 @@ std::vector<WrittenItem> ConvertedToc(const Lines& body, const Lines& kindTitles
 
 const char* FaultName(Fault fault) {
     switch (fault) {
-        case Fault::Level: return "уровень";
-        case Fault::SplitNumber: return "разорванный номер";
-        case Fault::GluedNote: return "приклеенная сноска";
-        case Fault::Case: return "регистр";
-        case Fault::Text: return "текст";
-        case Fault::Missing: return "нет пункта";
-        case Fault::Double: return "двойной пункт";
-        case Fault::FalseItem: return "лишний пункт";
+        case Fault::Level:
+            return "уровень";
+        case Fault::SplitNumber:
+            return "разорванный номер";
+        case Fault::GluedNote:
+            return "приклеенная сноска";
+        case Fault::Case:
+            return "регистр";
+        case Fault::Text:
+            return "текст";
+        case Fault::Missing:
+            return "нет пункта";
+        case Fault::Double:
+            return "двойной пункт";
+        case Fault::FalseItem:
+            return "лишний пункт";
     }
     return "";
 }
@@ -163,6 +172,8 @@ TocComparison CompareToc(const std::vector<ExpectedItem>& expected,
         difference.writtenLevel = match->level;
         const bool rightText = match->text == item.text;
         const bool rightLevel = match->level == item.level;
+        if (rightText)
+            ++result.rightTexts;
         if (rightText && rightLevel)
             ++result.rightItems;
         if (!rightText) {
@@ -201,15 +212,21 @@ TocComparison CheckModernCode(const ModernCode& code, const EngineOptions& optio
 }
 
 std::string DescribeComparison(const TocComparison& comparison, std::size_t listed) {
-    char share[64];
-    std::snprintf(share, sizeof share, "%.1f%%", 100.0 * comparison.RightShare());
-    std::string text = "верных пунктов: " + std::to_string(comparison.rightItems) + " из " +
-                       std::to_string(comparison.expectedItems) + " (" + share + ")";
+    const auto share = [&](int count) {
+        char text[64];
+        std::snprintf(
+            text, sizeof text, "%d (%.1f%%)", count,
+            comparison.expectedItems == 0 ? 100.0 : 100.0 * count / comparison.expectedItems);
+        return std::string(text);
+    };
+    std::string text = "пунктов " + std::to_string(comparison.expectedItems) +
+                       ", верных: " + share(comparison.rightItems) +
+                       ", с верным текстом: " + share(comparison.rightTexts);
     for (int f = 0; f < kFaultCount; ++f) {
         const int count = comparison.Count(static_cast<Fault>(f));
         if (count > 0)
-            text += std::string("; ") + FaultName(static_cast<Fault>(f)) + ": " +
-                    std::to_string(count);
+            text +=
+                std::string("; ") + FaultName(static_cast<Fault>(f)) + ": " + std::to_string(count);
     }
     text += "\n";
     std::size_t shown[kFaultCount] = {};

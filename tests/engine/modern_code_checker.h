@@ -50,6 +50,7 @@ struct Difference {
 struct TocComparison {
     int expectedItems = 0;
     int rightItems = 0;  // right text at the right level in the right place
+    int rightTexts = 0;  // right text in the right place, at whatever level
     std::vector<Difference> differences;
     double RightShare() const {
         return expectedItems == 0 ? 1.0 : static_cast<double>(rightItems) / expectedItems;

@@ -13,8 +13,20 @@
 
 namespace toc::modern_code {
 
-// The structural ranks of a code, outermost first.
-enum class Rank { Part, Section, Subsection, Chapter, Paragraph, Article };
+// The structural ranks of a code, outermost first; and an annex, which stands outside
+// them (at level 0, as the converter puts every annex).
+enum class Rank { Part, Section, Subsection, Chapter, Paragraph, Article, Annex };
+
+// How the expected levels follow the ranks.
+enum class LevelRule {
+    // One level below the nearest heading before it of a higher rank (0 without one): a
+    // chapter of a section without subsections lies right below the section, the articles
+    // of a chapter without paragraphs right below the chapter.
+    Nesting,
+    // The place of the heading's rank among the ranks the whole code uses: every chapter at
+    // one level, every article at one level, whatever lies between.
+    Rank,
+};
 
 struct CodeOptions {
     std::uint32_t seed = 1;
@@ -23,18 +35,18 @@ struct CodeOptions {
     // "ОБЩАЯ ЧАСТЬ", "ОСОБЕННАЯ ЧАСТЬ" in place of "ЧАСТЬ ПЕРВАЯ", "ЧАСТЬ ВТОРАЯ" ...
     bool generalAndSpecialParts = false;
     bool sections = true;
-    bool subsections = true;  // in some sections
-    bool paragraphs = true;   // in some chapters
-    bool notes = true;        // an amendment note under about one heading in five
+    bool subsections = true;     // in some sections
+    bool paragraphs = true;      // in some chapters
+    bool notes = true;           // an amendment note under about one heading in five
     bool oldFormBlocks = false;  // an old-form TOC block in front of every heading
+    LevelRule levels = LevelRule::Nesting;
 };
 
 // One item of the table of contents the document should get.
 struct ExpectedItem {
     Rank rank = Rank::Article;
-    // 0 is the outermost. A heading's level is one more than that of the nearest heading
-    // before it of a higher rank (0 without one): ranks a code does not use take no level,
-    // and a chapter without paragraphs holds its articles one level down, not two.
+    // 0 is the outermost; by the options' rule, under which a rank the code does not use
+    // takes no level either way (a code of chapters and articles: chapters 0, articles 1).
     int level = 0;
     // The body line the item's block must stand in front of: the heading's title-block
     // marker, or the article's first line (old-form blocks counted).

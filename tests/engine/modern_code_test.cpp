@@ -42,7 +42,8 @@ CodeVariant Variant(const std::string& name, int articles = 600) {
 }
 
 // Every item stands at its heading: a title block whose first line opens with the rank's
-// keyword, or the article's own first line; with old-form blocks, right after one.
+// keyword, or the article's own first line (some articles are title blocks, their keyword
+// in capitals); with old-form blocks, right after one. The annex stands at its header.
 TEST(ModernCodeGenerator, EveryItemStandsAtItsHeading) {
     const std::map<Rank, std::vector<const char*>> keywords = {
         {Rank::Part, {"ЧАСТЬ ", "ОБЩАЯ ЧАСТЬ", "ОСОБЕННАЯ ЧАСТЬ"}},
@@ -50,7 +51,7 @@ TEST(ModernCodeGenerator, EveryItemStandsAtItsHeading) {
         {Rank::Subsection, {"Подраздел "}},
         {Rank::Chapter, {"Глава "}},
         {Rank::Paragraph, {"§ "}},
-        {Rank::Article, {"Статья "}},
+        {Rank::Article, {"Статья ", "СТАТЬЯ "}},
     };
     for (const CodeVariant& variant : ModernCodeVariants(600)) {
         SCOPED_TRACE(variant.name);
@@ -58,15 +59,22 @@ TEST(ModernCodeGenerator, EveryItemStandsAtItsHeading) {
         ASSERT_FALSE(code.toc.empty());
         for (const ExpectedItem& item : code.toc) {
             SCOPED_TRACE(Cp1251ToUtf8(item.text));
-            const bool block = item.rank != Rank::Article;
+            if (item.rank == Rank::Annex) {  // at its right-aligned header
+                EXPECT_TRUE(IsMarker(code.body[item.line], Marker::Right));
+                EXPECT_TRUE(BeginsWith(code.body[item.line + 1], C("Приложение N 1")));
+                continue;
+            }
+            const bool block = IsMarker(code.body[item.line], Marker::Title);
+            EXPECT_TRUE(block || item.rank == Rank::Article);
             const std::size_t heading = static_cast<std::size_t>(item.line) + (block ? 1 : 0);
             ASSERT_LT(heading, code.body.size());
-            if (block) {
-                EXPECT_TRUE(IsMarker(code.body[item.line], Marker::Title));
-            }
-            bool opens = false;
-            for (const char* keyword : keywords.at(item.rank))
-                opens = opens || BeginsWith(code.body[heading], C(keyword));
+            const std::vector<const char*>& words = keywords.at(item.rank);
+            // An article in a title block writes its keyword in capitals, else never.
+            const auto first = item.rank != Rank::Article ? words.begin() : words.begin() + block;
+            const auto last = item.rank != Rank::Article ? words.end() : first + 1;
+            const bool opens = std::any_of(first, last, [&](const char* keyword) {
+                return BeginsWith(code.body[heading], C(keyword));
+            });
             EXPECT_TRUE(opens) << Cp1251ToUtf8(code.body[heading]);
             EXPECT_EQ(variant.options.oldFormBlocks,
                       IsMarker(code.body[item.line - 1], Marker::TocClose));
@@ -74,29 +82,56 @@ TEST(ModernCodeGenerator, EveryItemStandsAtItsHeading) {
     }
 }
 
-// The levels each variant expects of each rank: a rank the code does not use takes none,
-// and a heading lies one level below the nearest heading of a higher rank.
+// The levels each variant expects of each rank: a rank the code does not use takes none;
+// by nesting a heading lies one level below the nearest heading of a higher rank, by rank
+// every heading of a rank at one level.
 TEST(ModernCodeGenerator, LevelsFollowTheRanksTheCodeUses) {
     using Levels = std::map<Rank, std::set<int>>;
-    const std::pair<const char*, Levels> rows[] = {
-        {"chapters_only", {{Rank::Chapter, {0}}, {Rank::Article, {1}}}},
+    struct Row {
+        const char* variant;
+        LevelRule rule;
+        Levels levels;
+    };
+    const Row rows[] = {
+        {"chapters_only",
+         LevelRule::Nesting,
+         {{Rank::Chapter, {0}}, {Rank::Article, {1}}, {Rank::Annex, {0}}}},
+        {"chapters_only",
+         LevelRule::Rank,
+         {{Rank::Chapter, {0}}, {Rank::Article, {1}}, {Rank::Annex, {0}}}},
         {"sections_after_articles",
-         {{Rank::Section, {0}}, {Rank::Chapter, {1}}, {Rank::Article, {2}}}},
-        {"part_after_chapter", {{Rank::Part, {0}}, {Rank::Chapter, {1}}, {Rank::Article, {2}}}},
+         LevelRule::Nesting,
+         {{Rank::Section, {0}}, {Rank::Chapter, {1}}, {Rank::Article, {2}}, {Rank::Annex, {0}}}},
+        {"part_after_chapter",
+         LevelRule::Nesting,
+         {{Rank::Part, {0}}, {Rank::Chapter, {1}}, {Rank::Article, {2}}, {Rank::Annex, {0}}}},
         {"whole_code",
+         LevelRule::Nesting,
          {{Rank::Part, {0}},
           {Rank::Section, {1}},
           {Rank::Subsection, {2}},
           {Rank::Chapter, {2, 3}},
           {Rank::Paragraph, {3, 4}},
-          {Rank::Article, {3, 4, 5}}}},
+          {Rank::Article, {3, 4, 5}},
+          {Rank::Annex, {0}}}},
+        {"whole_code",
+         LevelRule::Rank,
+         {{Rank::Part, {0}},
+          {Rank::Section, {1}},
+          {Rank::Subsection, {2}},
+          {Rank::Chapter, {3}},
+          {Rank::Paragraph, {4}},
+          {Rank::Article, {5}},
+          {Rank::Annex, {0}}}},
     };
-    for (const auto& [name, expected] : rows) {
-        SCOPED_TRACE(name);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.variant);
+        CodeOptions options = Variant(row.variant).options;
+        options.levels = row.rule;
         Levels levels;
-        for (const ExpectedItem& item : GenerateModernCode(Variant(name).options).toc)
+        for (const ExpectedItem& item : GenerateModernCode(options).toc)
             levels[item.rank].insert(item.level);
-        EXPECT_EQ(levels, expected);
+        EXPECT_EQ(levels, row.levels);
     }
 }
 
@@ -141,7 +176,8 @@ TEST(ModernCodeGenerator, WholeCodeHoldsEveryForm) {
         }
         return false;
     };
-    EXPECT_TRUE(has("\n(введена Федеральным законом от\n") || has("\n(Введена Федеральным законом от\n"));
+    EXPECT_TRUE(has("\n(введена Федеральным законом от\n") ||
+                has("\n(Введена Федеральным законом от\n"));
     EXPECT_TRUE(has("\n(в ред. "));
     EXPECT_TRUE(has("\n(Наименование в редакции Федерального закона от\n"));
     EXPECT_TRUE(has("\n(Статья утратила силу - Федеральный закон от "));
@@ -165,8 +201,7 @@ TEST(ModernCodeGenerator, WholeCodeHoldsEveryForm) {
         if (!BeginsWith(code.body[i], C("Статья ")))
             continue;
         int lines = 1;
-        while (i + lines < code.body.size() && BeginsWith(code.body[i + lines], "     "))
-            ++lines;
+        while (i + lines < code.body.size() && BeginsWith(code.body[i + lines], "     ")) ++lines;
         longest = std::max(longest, lines);
     }
     EXPECT_GE(longest, 11);
@@ -221,7 +256,10 @@ TEST(ModernCodeChecker, NamesEachKindOfDifference) {
         {"Глава 3.2. Защита прав", 1, "Глава 3.2. Защита прав", 1, {}},
         {"Глава 3.2. Защита прав", 1, "Глава 3.2. Защита прав", 2, {Fault::Level}},
         {"Глава 3.2. Защита прав", 1, "Глава 3. 2. Защита прав", 1, {Fault::SplitNumber}},
-        {"Статья 8. Понятие налога", 2, "Статья 8. Понятие налога (в ред. Федерального закона)", 3,
+        {"Статья 8. Понятие налога",
+         2,
+         "Статья 8. Понятие налога (в ред. Федерального закона)",
+         3,
          {Fault::GluedNote, Fault::Level}},
         {"Статья 2.9. Заявления", 2, "СТАТЬЯ 2.9. Заявления", 2, {Fault::Case}},
         {"Статья 34.1", 2, "Статья 34", 2, {Fault::Text}},
@@ -229,13 +267,15 @@ TEST(ModernCodeChecker, NamesEachKindOfDifference) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.written ? row.written : "(nothing)");
-        const std::vector<ExpectedItem> expected = {{Rank::Article, row.expectedLevel, 7, C(row.expected)}};
+        const std::vector<ExpectedItem> expected = {
+            {Rank::Article, row.expectedLevel, 7, C(row.expected)}};
         std::vector<WrittenItem> written;
         if (row.written)
             written.push_back({row.writtenLevel, 7, C(row.written)});
         const TocComparison comparison = CompareToc(expected, written);
         std::vector<Fault> faults;
-        for (const Difference& difference : comparison.differences) faults.push_back(difference.fault);
+        for (const Difference& difference : comparison.differences)
+            faults.push_back(difference.fault);
         EXPECT_EQ(faults, row.faults);
         EXPECT_EQ(comparison.rightItems, row.faults.empty() ? 1 : 0);
     }
