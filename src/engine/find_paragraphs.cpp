@@ -52,8 +52,7 @@ void FindParagraphs(const Lines& lines, TocItems& items) {
             const std::string& first = heading.text.front();
             heading.text = {CollapseSpaces(Trim(first.substr(0, ParagraphNumberStop(first))))};
         }
-        TocItem item{KindChapter, static_cast<std::int32_t>(position), -1,
-                     std::move(heading.text)};
+        TocItem item{KindChapter, static_cast<std::int32_t>(position), -1, std::move(heading.text)};
         // A paragraph written as a title block is found by the title-block pass too.
         if (item.text.size() <= MaxHeadingLines(true) && IsNewItem(items, item))
             items.push_back(std::move(item));

@@ -11,7 +11,7 @@ namespace toc {
 
 enum class HeadingRank {
     None,
-    Part,        // "ОБЩАЯ ЧАСТЬ", "ОСОБЕННАЯ ЧАСТЬ", "ЧАСТЬ ПЕРВАЯ", "Часть 2."
+    Part,        // "ОБЩАЯ ЧАСТЬ", "ЧАСТЬ ПЕРВАЯ"
     Section,     // "РАЗДЕЛ"
     Subsection,  // "ПОДРАЗДЕЛ"
     Chapter,     // "ГЛАВА"

@@ -19,8 +19,7 @@ bool EndsHeading(const std::string& line, bool extended) {
 
 CollectedHeading CollectHeading(const Lines& lines, std::size_t first, bool extended) {
     CollectedHeading heading{{}, first};
-    for (; heading.end < lines.size() && !EndsHeading(lines[heading.end], extended);
-         ++heading.end)
+    for (; heading.end < lines.size() && !EndsHeading(lines[heading.end], extended); ++heading.end)
         if (!IsMarkerLine(lines[heading.end]))
             heading.text.push_back(lines[heading.end]);
     return heading;

@@ -61,7 +61,8 @@ std::size_t KeywordNumberStop(std::string_view line) {
         return std::string_view::npos;
     const std::size_t end = std::min(line.find(' ', at), line.size());
     const std::string_view token = line.substr(at, end - at);
-    if (token.size() < 2 || token.back() != '.' || !IsInsertedNumber(token.substr(0, token.size() - 1)))
+    if (token.size() < 2 || token.back() != '.' ||
+        !IsInsertedNumber(token.substr(0, token.size() - 1)))
         return std::string_view::npos;
     return end - 1;
 }
@@ -115,8 +116,8 @@ bool KeywordInCapitals(std::string_view line) {
 // of them) are passed over at once.
 bool MayHoldWholeNumber(std::string_view line) {
     const std::size_t first = line.find('.');
-    const bool innerDot = first != std::string_view::npos && first + 1 < line.size() &&
-                          line[first + 1] != ' ';
+    const bool innerDot =
+        first != std::string_view::npos && first + 1 < line.size() && line[first + 1] != ' ';
     return innerDot || KeywordInCapitals(line);
 }
 
@@ -147,14 +148,14 @@ void WithWholeHeadingNumbers(TocItems& items, bool extended,
         if (item.text.empty() || !MayHoldWholeNumber(item.text.front()) || HoldsNumberDot(item))
             continue;
         std::string& line = item.text.front();
-        numbers[i] = HideNumberDots(line)                                     ? Number::Hidden
-                     : KeywordInCapitals(line) && NumberStop(line) != std::string::npos
-                         ? Number::Whole
-                         : Number::Other;
+        if (HideNumberDots(line))
+            numbers[i] = Number::Hidden;
+        else if (KeywordInCapitals(line) && NumberStop(line) != std::string::npos)
+            numbers[i] = Number::Whole;
     }
     step(items);
     for (std::size_t i = 0; i < items.size() && i < numbers.size(); ++i) {
-        if (numbers[i] == Number::Other)
+        if (numbers[i] == Number::Other || items[i].text.empty())
             continue;
         // After the layout the first text line follows the asterisk line.
         TocItem& item = items[i];

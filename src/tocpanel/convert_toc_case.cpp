@@ -12,8 +12,8 @@ TocCommandResult ConvertTocCase(const MarkedItemsInput& in, TocCaseConversion co
     for (int k : current.marked) {
         const TocListEntry& entry = current.list[static_cast<std::size_t>(k)];
         // The dots inside an inserted number ("Глава 3.2.") end no sentence.
-        const std::string text = WithWholeHeadingNumbers(
-            entry.text, engine.extended, [&](const std::string& hidden) {
+        const std::string text =
+            WithWholeHeadingNumbers(entry.text, engine.extended, [&](const std::string& hidden) {
                 return conversion == TocCaseConversion::Capitals
                            ? converter.ToUpperCaseText(hidden)
                            : converter.ToSentenceCaseText(hidden);

@@ -37,8 +37,9 @@ TEST_F(ExtendedOptionTest, TheSamplesBothWaysAgainstTheirGoldenFiles) {
         for (const bool extended : {false, true}) {
             SCOPED_TRACE(std::string(name) + (extended ? " extended" : ""));
             const std::string sample = std::string(TOC_SAMPLES_DIR) + "/extended/" + name + ".rla";
-            const fs::path golden = fs::path(TOC_TEST_DATA_DIR) /
-                                    (std::string(name) + (extended ? ".extended.golden" : ".golden"));
+            const fs::path golden =
+                fs::path(TOC_TEST_DATA_DIR) /
+                (std::string(name) + (extended ? ".extended.golden" : ".golden"));
             const RunResult run = Run("convert --stdout --no-dates" + Settings() +
                                       (extended ? "--extended " : "") + Quote(sample));
             ASSERT_EQ(run.status, 0) << run.err;

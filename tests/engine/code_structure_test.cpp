@@ -68,9 +68,8 @@ TEST(RankLevels, EachHeadingAtTheLevelOfItsRank) {
          {"Глава 1. Цели", "Статья 1. Цели", "Статья 2. Задачи", "Глава 2. Сроки", "Статья 3."},
          {0, 1, 1, 0, 1}},
         {"a subsection and paragraphs in some places only: one level below the nearest higher",
-         {"ЧАСТЬ ПЕРВАЯ", "РАЗДЕЛ I. ОБЩИЕ", "ПОДРАЗДЕЛ 1. ОСНОВНЫЕ", "Глава 1. Цели",
-          "§ 1. Общие", "Статья 1. Цели", "Глава 2. Сроки", "Статья 2. Сроки", "ЧАСТЬ ВТОРАЯ",
-          "Раздел IV. Виды"},
+         {"ЧАСТЬ ПЕРВАЯ", "РАЗДЕЛ I. ОБЩИЕ", "ПОДРАЗДЕЛ 1. ОСНОВНЫЕ", "Глава 1. Цели", "§ 1. Общие",
+          "Статья 1. Цели", "Глава 2. Сроки", "Статья 2. Сроки", "ЧАСТЬ ВТОРАЯ", "Раздел IV. Виды"},
          {0, 1, 2, 3, 4, 5, 3, 4, 0, 1}},
         {"under the document's title, which then goes as the standard rule says",
          {"КОДЕКС", "Глава 1. Цели", "Статья 1. Цели", "Глава 2. Сроки", "Статья 2. Сроки"},
@@ -107,12 +106,29 @@ TEST(AmendmentNotes, TheFormsThatOpenANote) {
 
 // A law's article with a note under its heading, and a chapter in a title block with one.
 TEST(AmendmentNotes, EndTheHeadingAndNeverBecomeAnItem) {
-    Lines lines = {kTitle, C("НАЛОГОВЫЙ КОДЕКС"), kEnd, "", kTitle, C("РАЗДЕЛ I. ОБЩИЕ"), kEnd, "", kTitle,
-                   C("Глава 3.2. ПРАВА"), C("(введена Федеральным законом от"),
-                   C("31.07.2023 N 389-ФЗ)"), kEnd, "", C("Статья 8. Понятие налога, сбора"),
+    Lines lines = {kTitle,
+                   C("НАЛОГОВЫЙ КОДЕКС"),
+                   kEnd,
+                   "",
+                   kTitle,
+                   C("РАЗДЕЛ I. ОБЩИЕ"),
+                   kEnd,
+                   "",
+                   kTitle,
+                   C("Глава 3.2. ПРАВА"),
+                   C("(введена Федеральным законом от"),
+                   C("31.07.2023 N 389-ФЗ)"),
+                   kEnd,
+                   "",
+                   C("Статья 8. Понятие налога, сбора"),
                    C("(Наименование в редакции Федерального закона от"),
-                   C("31.07.2023 N 389-ФЗ)"), "", C("    Текст."), "", C("Статья 9."),
-                   C("(Статья утратила силу - Федеральный закон от"), C("01.01.2020 N 1-ФЗ)")};
+                   C("31.07.2023 N 389-ФЗ)"),
+                   "",
+                   C("    Текст."),
+                   "",
+                   C("Статья 9."),
+                   C("(Статья утратила силу - Федеральный закон от"),
+                   C("01.01.2020 N 1-ФЗ)")};
     const CUpperCaseWordsDict words;
     const DocumentKindDictionary kinds;
     for (const bool extended : {false, true}) {
@@ -123,8 +139,8 @@ TEST(AmendmentNotes, EndTheHeadingAndNeverBecomeAnItem) {
         Lines texts;
         for (const TocItem& item : scan.items) texts.push_back(Cp1251ToUtf8(item.text.front()));
         const Lines expected =
-            extended ? Lines{"РАЗДЕЛ I. ОБЩИЕ", "Глава 3.2. ПРАВА", "Статья 8. Понятие налога, сбора",
-                             "Статья 9"}
+            extended ? Lines{"РАЗДЕЛ I. ОБЩИЕ", "Глава 3.2. ПРАВА",
+                             "Статья 8. Понятие налога, сбора", "Статья 9"}
                      // The standard rules: the date line of a note is a numbered heading, which
                      // takes the place of article 8.
                      : Lines{"РАЗДЕЛ I. ОБЩИЕ", "Глава 3.2. ПРАВА (введена Федеральным законом от",
@@ -172,8 +188,15 @@ TEST(Paragraphs, AreHeadingsWithEitherByteOfTheSign) {
         heading += text;
         ConvertCp866To1251(heading);
         EXPECT_EQ(heading, Signed(sign, " 2.1. Иск"));
-        const Lines lines = {C("КОДЕКС"), "", heading, "", C("Статья 5. Иск"), "",
-                             Signed(sign, "3. Срок."), "", C("Текст § 4. нет")};
+        const Lines lines = {C("КОДЕКС"),
+                             "",
+                             heading,
+                             "",
+                             C("Статья 5. Иск"),
+                             "",
+                             Signed(sign, "3. Срок."),
+                             "",
+                             C("Текст § 4. нет")};
         TocItems items;
         FindParagraphs(lines, items);
         ASSERT_EQ(items.size(), 2u) << int(sign);
@@ -221,8 +244,8 @@ TEST(OldFormBlocks, NoDoubleItemsAndLevelsByRank) {
     const std::string open = MarkerLine(Marker::TocOpen);
     const std::string close = MarkerLine(Marker::TocClose);
     Lines lines = {C("КОДЕКС")};
-    for (const char* heading : {"РАЗДЕЛ I. ОБЩИЕ", "ГЛАВА 1. ЦЕЛИ", "Статья 20.", "СТАТЬЯ 2.9. Заявления",
-                                "РАЗДЕЛ II. ОСОБЫЕ", "Статья 34.1."}) {
+    for (const char* heading : {"РАЗДЕЛ I. ОБЩИЕ", "ГЛАВА 1. ЦЕЛИ", "Статья 20.",
+                                "СТАТЬЯ 2.9. Заявления", "РАЗДЕЛ II. ОСОБЫЕ", "Статья 34.1."}) {
         lines.insert(lines.end(), {"", open, C(heading), close});
         const std::string h = C(heading);
         if (h.starts_with(C("РАЗДЕЛ")) || h.starts_with(C("ГЛАВА")))
@@ -237,18 +260,9 @@ TEST(OldFormBlocks, NoDoubleItemsAndLevelsByRank) {
     Lines blocks;
     for (const TocItem& item : recognizer.items)
         for (const std::string& line : item.text) blocks.push_back(Cp1251ToUtf8(line));
-    const Lines expected = {"*",
-                            "Раздел I.  ОБЩИЕ",
-                            "**",
-                            "  Глава 1. ЦЕЛИ",
-                            "***",
-                            "    Статья 20",
-                            "***",
-                            "    Статья 2.9. Заявления",
-                            "*",
-                            "Раздел II. ОСОБЫЕ",
-                            "**",
-                            "  Статья 34.1"};
+    const Lines expected = {"*",   "Раздел I.  ОБЩИЕ",  "**",  "  Глава 1. ЦЕЛИ",
+                            "***", "    Статья 20",     "***", "    Статья 2.9. Заявления",
+                            "*",   "Раздел II. ОСОБЫЕ", "**",  "  Статья 34.1"};
     EXPECT_EQ(blocks, expected);
 }
 
