@@ -172,6 +172,36 @@ TEST(ShiftLevels, InsertedNumbersOfEveryHeadingKindStayWhole) {
     }
 }
 
+// A converted code's headings, each moved one level deeper and back with the blocks after it:
+// the level commands classify a part ("ЧАСТЬ ПЕРВАЯ", which the standard classifier takes for
+// a plain title that parts the numbers' columns) as the conversion does, so that the articles
+// of both parts keep their common column and every block comes back as it was written.
+TEST(ShiftLevels, AConvertedCodeComesBackAsTheConversionWroteIt) {
+    const std::string title = MarkerLine(Marker::Title);
+    const std::string end = MarkerLine(Marker::BlockEnd);
+    const auto c = [](const char* utf8) { return Utf8ToCp1251(utf8); };
+    Lines converted = {title, c("КОДЕКС О ПЧЕЛОВОДСТВЕ"), end, ""};
+    const auto add = [&](const char* heading, const char* article) {
+        converted.insert(converted.end(), {title, c(heading), end, ""});
+        converted.insert(converted.end(), {c(article), "", c("    Текст."), ""});
+    };
+    add("ЧАСТЬ ПЕРВАЯ", "Статья 1. Цели");
+    add("Глава 1.1. ПРАВА И ОБЯЗАННОСТИ ПЧЕЛОВОДОВ НА ЗЕМЕЛЬНЫХ УЧАСТКАХ", "Статья 2. Права");
+    add("ЧАСТЬ ВТОРАЯ", "Статья 100. Сроки");
+    const CUpperCaseWordsDict words;
+    const DocumentKindDictionary kinds;
+    TocRecognizer(words, kinds, EngineVariant::Convert, nullptr, Extended()).Run(converted);
+    ASSERT_EQ(TextsOf(converted).size(), 6u);
+    for (const int k : {0, 1}) {
+        const Command cmd{converted};
+        const Lines deeper = cmd.Apply(ShiftLevels(cmd.Input({k}), true, kWords, Extended()));
+        const Command back{deeper};
+        EXPECT_EQ(TextsOf(back.Apply(ShiftLevels(back.Input({k}), false, kWords, Extended()))),
+                  TextsOf(converted))
+            << k;
+    }
+}
+
 // With the option off the level commands lay every block out as they always have, an
 // article with an inserted number too (its first full stop ends the number for them).
 TEST(ShiftLevels, WithoutTheExtendedRecognitionBlocksShiftAsBefore) {
