@@ -5,6 +5,7 @@
 #include "engine/engine_options.h"
 #include "engine/heading_classifier.h"
 #include "engine/heading_recognizers.h"
+#include "engine/heading_text.h"
 #include "engine/text.h"
 #include "store/cp1251_literal.h"
 #include "store/marker_line.h"
@@ -94,27 +95,10 @@ bool IsLawLikeExtended(const Lines& lines, const EngineOptions& options) {
     return false;
 }
 
-bool IsGap(const std::string& line) {
-    return IsBlankLine(line) || IsMarkerLine(line);
-}
-
-// The article's text ends at a blank line, an amendment note or a marker named with "Г".
-bool EndsArticle(const std::string& line) {
-    constexpr char kG = "Г"_cp[0];
-    return IsBlankLine(line) || line.starts_with("(в ред."_cp) ||
-           (line.size() >= 3 && line[0] == '\x04' && line[1] == '\x04' && line[2] == kG);
-}
-
-// A title that ends like a sentence is not a heading: only its number is kept.
-bool EndsSentence(const std::string& line) {
-    const std::string trimmed = TrimRight(line);
-    return trimmed.ends_with('.') || trimmed.ends_with(':') || trimmed.ends_with('-');
-}
-
-// With the extended recognition the cut is at the full stop that ends the number: the
-// dots inside "12.1" are no ends of sentences.
-std::string NumberOnly(const std::string& line, bool extended) {
-    std::size_t fullStop = extended ? ArticleNumberStop(line) : std::string::npos;
+// The cut is at the full stop that ends the number, so that the item names the article it
+// points at: the dots inside "34.1" are no ends of sentences.
+std::string NumberOnly(const std::string& line) {
+    std::size_t fullStop = ArticleNumberStop(line);
     if (fullStop == std::string::npos)
         fullStop = line.find('.');
     if (fullStop == std::string::npos)
@@ -129,33 +113,18 @@ void FindArticles(const Lines& lines, TocItems& items, const EngineOptions& opti
     // The extended gate reads the first four lines with the eight words too.
     if (!(extended ? IsLawLikeExtended(lines, options) : IsLawLike(lines)))
         return;
-    const std::size_t n = lines.size();
-    bool afterGap = false;
-    std::size_t i = 1;
-    while (i < n) {
-        const bool gap = IsGap(lines[i]);
-        if (gap || !afterGap || !IsArticleHeading(lines[i], extended)) {
-            afterGap = gap;
-            ++i;
-            continue;
-        }
-        // The markers that stand right above the heading belong to it.
-        std::size_t position = i;
-        while (position > 0 && IsMarkerLine(lines[position - 1])) --position;
-        Lines text;
-        std::size_t end = i;
-        for (; end < n && !EndsArticle(lines[end]); ++end)
-            if (!IsMarkerLine(lines[end]))
-                text.push_back(lines[end]);
-        if (!text.empty() && EndsSentence(text.back()))
-            text = {NumberOnly(text.front(), extended)};
-        if (text.size() < 10)
-            items.push_back(
-                {KindArticle, static_cast<std::int32_t>(position), -1, std::move(text)});
-        // The line that ended the article is passed over and counts as a gap.
-        afterGap = true;
-        i = end + 1;
-    }
+    ScanHeadingsAfterGaps(
+        lines, [&](const std::string& line) { return IsArticleHeading(line, extended); },
+        [&](std::size_t i, std::size_t position) {
+            CollectedHeading heading = CollectHeading(lines, i, extended);
+            Lines& text = heading.text;
+            if (!text.empty() && EndsSentence(text.back()))
+                text = {NumberOnly(text.front())};
+            if (text.size() <= MaxHeadingLines(extended))
+                items.push_back(
+                    {KindArticle, static_cast<std::int32_t>(position), -1, std::move(text)});
+            return heading.end;
+        });
 }
 
 }  // namespace toc

@@ -22,6 +22,8 @@ void FindTitleBlocks(const Lines& lines, TocItems& items);
 void FindCentredHeadings(const Lines& lines, TocItems& items);
 // Extended options: inserted article numbers, and the law-like gate reading the title.
 void FindArticles(const Lines& lines, TocItems& items, const EngineOptions& options = {});
+// Extended: paragraphs "§ 1. ..." written as plain text lines after a gap.
+void FindParagraphs(const Lines& lines, TocItems& items);
 void SplitMultiHeadingItems(const Lines& lines, TocItems& items);
 
 }  // namespace toc

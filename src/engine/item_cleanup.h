@@ -13,6 +13,9 @@ void BlankControlCharacters(TocItems& items);
 void SortItems(TocItems& items);  // by line, ascending
 void AddFullStopToKeywordHeadings(TocItems& items);
 void MergeItemText(TocItems& items);
+// Extended: of two neighbours that give the same heading, with and without a full stop at
+// its end, only the one without stays.
+void DropEchoedHeadings(TocItems& items);
 void DropBlankText(TocItems& items);
 void PlaceAnnexItems(const Lines& lines, TocItems& items);
 void TrimAnnexNumber(TocItems& items);

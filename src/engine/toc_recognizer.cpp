@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/amendment_note.h"
+#include "engine/heading_rank.h"
 #include "engine/heading_recognizers.h"
 #include "engine/item_cleanup.h"
 #include "engine/toc_extraction.h"
@@ -24,7 +26,8 @@ struct PassContext {
 struct Pass {
     const char* name;
     void (*run)(PassContext&);
-    bool inScan;  // Tocscan's variant runs it too
+    bool inScan;                // Tocscan's variant runs it too
+    bool extendedOnly = false;  // only with the extended recognition
 };
 
 // The pipeline, in the order the passes must run. Only the first and the last change the
@@ -48,15 +51,22 @@ constexpr Pass kPasses[] = {
      true},
     {"FindArticles",
      [](PassContext& c) { FindArticles(c.lines, c.recognizer.items, c.recognizer.options); }, true},
+    {"FindParagraphs", [](PassContext& c) { FindParagraphs(c.lines, c.recognizer.items); }, true,
+     true},
+    {"DropAmendmentNotes", [](PassContext& c) { DropAmendmentNotes(c.recognizer.items); }, true,
+     true},
     {"SplitMultiHeadingItems",
      [](PassContext& c) { SplitMultiHeadingItems(c.lines, c.recognizer.items); }, true},
     {"DropMarkerLines", [](PassContext& c) { DropMarkerLines(c.recognizer.items); }, true},
     {"BlankControlCharacters", [](PassContext& c) { BlankControlCharacters(c.recognizer.items); },
      true},
+    {"ClassifyRanks", [](PassContext& c) { ClassifyRanks(c.recognizer.items); }, true, true},
     {"SortItems", [](PassContext& c) { SortItems(c.recognizer.items); }, true},
     {"AddFullStopToKeywordHeadings",
      [](PassContext& c) { AddFullStopToKeywordHeadings(c.recognizer.items); }, true},
     {"MergeItemText", [](PassContext& c) { MergeItemText(c.recognizer.items); }, true},
+    {"DropEchoedHeadings", [](PassContext& c) { DropEchoedHeadings(c.recognizer.items); }, true,
+     true},
     {"DropBlankText", [](PassContext& c) { DropBlankText(c.recognizer.items); }, true},
     {"PlaceAnnexItems", [](PassContext& c) { PlaceAnnexItems(c.lines, c.recognizer.items); }, true},
     {"TrimAnnexNumber", [](PassContext& c) { TrimAnnexNumber(c.recognizer.items); }, false},
@@ -101,6 +111,7 @@ void TocRecognizer::Run(Lines& lines) {
     bool first = true;
     for (const Pass& pass : kPasses) {
         if (variant == EngineVariant::Scan && !pass.inScan) continue;
+        if (pass.extendedOnly && !options.extended) continue;
         if (!first) host_.Pump();
         first = false;
         pass.run(context);

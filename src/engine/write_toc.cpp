@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/whole_article_numbers.h"
+#include "engine/heading_rank.h"
+#include "engine/whole_heading_numbers.h"
 
 namespace toc {
 namespace {
@@ -38,6 +39,9 @@ void WriteToc(WriteTocInput in) {
     std::stable_sort(items.begin(), items.end(),
                      [](const TocItem& a, const TocItem& b) { return a.line < b.line; });
     pump();
+    // A code's headings stand at the level of their rank; the standard rule places the rest.
+    if (in.extended)
+        AssignRankLevels(items);
     AssignLevels(items);
     pump();
     ShiftAfterIntroduction(in.lines, items);
@@ -52,7 +56,7 @@ void WriteToc(WriteTocInput in) {
     if (in.layOut) {
         for (TocItem& item : items) FormNumberHeadings(item);
         pump();
-        WithWholeArticleNumbers(items, in.extended, [&](TocItems& all) {
+        WithWholeHeadingNumbers(items, in.extended, [&](TocItems& all) {
             LayOutItems(all);
             pump();
             AdjustCase(all, in.upperWords);

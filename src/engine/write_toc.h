@@ -17,8 +17,9 @@ struct WriteTocInput {
     const CUpperCaseWordsDict& upperWords;
     bool layOut = true;  // false in the scan: no FormNumberHeadings, LayOutItems, AdjustCase
     EngineHost* host = nullptr;
-    // The extended recognition: the dots inside an inserted article number ("Статья 12.1.")
-    // are not taken for the full stop that ends it, by the layout nor by the case conversion.
+    // The extended recognition: levels by the rank of a code's headings, and the dots inside
+    // an inserted number ("Статья 12.1.", "Глава 3.2.") not taken for the full stop that ends
+    // it, by the layout nor by the case conversion.
     bool extended = false;
 };
 

@@ -53,8 +53,10 @@ TocCommandResult ShiftLevels(const MarkedItemsInput& in, bool deeper,
 TocCommandResult DeleteTocBlocks(const MarkedItemsInput& in);
 
 enum class TocCaseConversion { SentenceCase, Capitals };
+// With the extended recognition an inserted number ("Глава 3.2.") stays whole, as in the
+// conversion.
 TocCommandResult ConvertTocCase(const MarkedItemsInput& in, TocCaseConversion conversion,
-                                const CUpperCaseWordsDict& words);
+                                const CUpperCaseWordsDict& words, const EngineOptions& engine = {});
 
 // Deletes the lines inside the TOC blocks of the lines first..endLine - 1 and keeps their
 // marker lines as empty tags. endLine is the line of the selection end, not examined.

@@ -1,8 +1,9 @@
 #include "tocpanel/toc_level_shifter.h"
 
 #include "engine/heading_classifier.h"
+#include "engine/heading_rank.h"
 #include "engine/text.h"
-#include "engine/whole_article_numbers.h"
+#include "engine/whole_heading_numbers.h"
 #include "engine/write_toc.h"
 
 namespace toc {
@@ -39,7 +40,10 @@ bool TocLevelShifter::RebuildItems() {
         if (lines.empty() || lines.front().empty())
             return false;
         TocItem item;
-        item.kind = lines.size() > 1 ? ClassifyHeading(lines[1]) : KindOther;
+        // Classified as the conversion classified it, so that the layout groups alike.
+        item.kind = lines.size() < 2 ? KindOther
+                    : extended_      ? ClassifyRankedHeading(lines[1])
+                                     : ClassifyHeading(lines[1]);
         item.level = static_cast<std::int32_t>(lines.front().size()) - 1;
         item.line = 0;
         item.text = std::move(lines);
@@ -81,7 +85,7 @@ void TocLevelShifter::LayOutAgain() {
         item.text.erase(item.text.begin());
         withText.push_back(std::move(item));
     }
-    WithWholeArticleNumbers(withText, extended_, [](TocItems& all) { toc::LayOutItems(all); });
+    WithWholeHeadingNumbers(withText, extended_, [](TocItems& all) { toc::LayOutItems(all); });
     std::size_t next = 0;
     for (std::size_t i = 0; i < items.size(); ++i)
         if (!levelLineOnly_[i])

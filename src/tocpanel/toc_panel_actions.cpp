@@ -19,10 +19,10 @@ TocCommandResult Deeper(TocPanelContext& c, const MarkedItemsInput& in) {
     return ShiftLevels(in, true, c.words, c.engine);
 }
 TocCommandResult Capitals(TocPanelContext& c, const MarkedItemsInput& in) {
-    return ConvertTocCase(in, TocCaseConversion::Capitals, c.words);
+    return ConvertTocCase(in, TocCaseConversion::Capitals, c.words, c.engine);
 }
 TocCommandResult SentenceCase(TocPanelContext& c, const MarkedItemsInput& in) {
-    return ConvertTocCase(in, TocCaseConversion::SentenceCase, c.words);
+    return ConvertTocCase(in, TocCaseConversion::SentenceCase, c.words, c.engine);
 }
 TocCommandResult Delete(TocPanelContext&, const MarkedItemsInput& in) {
     return DeleteTocBlocks(in);

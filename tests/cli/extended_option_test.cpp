@@ -32,22 +32,26 @@ protected:
     std::string Settings() const { return " --settings " + Quote(SamplesSettings()) + " "; }
 };
 
-TEST_F(ExtendedOptionTest, TheSampleBothWaysAgainstItsGoldenFiles) {
-    for (const bool extended : {false, true}) {
-        SCOPED_TRACE(extended);
-        const fs::path golden = fs::path(TOC_TEST_DATA_DIR) /
-                                (extended ? "amended_law.extended.golden" : "amended_law.golden");
-        const RunResult run = Run("convert --stdout --no-dates" + Settings() +
-                                  (extended ? "--extended " : "") + Quote(kSample));
-        ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_TRUE(run.out == ReadBytes(golden))
-            << "differs from " << golden << "; regenerate it with: tocbatch convert --stdout "
-            << "--no-dates --settings samples/Tocvert.ini" << (extended ? " --extended" : "")
-            << " samples/extended/amended_law.rla";
-    }
+TEST_F(ExtendedOptionTest, TheSamplesBothWaysAgainstTheirGoldenFiles) {
+    for (const char* name : {"amended_law", "modern_code"})
+        for (const bool extended : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (extended ? " extended" : ""));
+            const std::string sample = std::string(TOC_SAMPLES_DIR) + "/extended/" + name + ".rla";
+            const fs::path golden =
+                fs::path(TOC_TEST_DATA_DIR) /
+                (std::string(name) + (extended ? ".extended.golden" : ".golden"));
+            const RunResult run = Run("convert --stdout --no-dates" + Settings() +
+                                      (extended ? "--extended " : "") + Quote(sample));
+            ASSERT_EQ(run.status, 0) << run.err;
+            EXPECT_TRUE(run.out == ReadBytes(golden))
+                << "differs from " << golden << "; regenerate it with: tocbatch convert --stdout "
+                << "--no-dates --settings samples/Tocvert.ini" << (extended ? " --extended" : "")
+                << " samples/extended/" << name << ".rla";
+        }
 }
 
-// The usual samples are documents the option does not change.
+// The usual samples are documents the option does not change, except the code, whose
+// sections stand under its parts by rank (code_small_craft.extended.golden).
 TEST_F(ExtendedOptionTest, TheUsualSamplesAreTheSame) {
     for (const char* name :
          {"code_small_craft", "decree_with_forms", "federal_law", "old_form_instruction"}) {
@@ -55,8 +59,10 @@ TEST_F(ExtendedOptionTest, TheUsualSamplesAreTheSame) {
         const RunResult run = Run("convert --stdout --no-dates --extended" + Settings() +
                                   Quote(Doc(std::string(name) + ".rla")));
         ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_TRUE(run.out ==
-                    ReadBytes(fs::path(TOC_TEST_DATA_DIR) / (std::string(name) + ".golden")));
+        const std::string golden = std::string(name) +
+                                   (name == std::string("code_small_craft") ? ".extended" : "") +
+                                   ".golden";
+        EXPECT_TRUE(run.out == ReadBytes(fs::path(TOC_TEST_DATA_DIR) / golden));
     }
 }
 

@@ -49,11 +49,11 @@ TEST(ExtendedArticleHeadings, AcceptedAndRefusedInEachMode) {
     };
     const Row rows[] = {
         // Rule 2 of IsArticleHeading takes a number without a title in both modes; the
-        // sentence rule then cuts before the first full stop, or before the number's own.
-        {"Статья 12.1.", true, true, "Статья 12", "Статья 12.1"},
+        // sentence rule then cuts, in both modes, before the number's own full stop.
+        {"Статья 12.1.", true, true, "Статья 12.1", "Статья 12.1"},
         {"Статья 12.1. Права граждан", false, true, "", "Статья 12.1. Права граждан"},
         {"Статья 12.1 Права граждан", false, false, "", ""},  // no full stop after the number
-        {"Статья 1.2.3.", true, true, "Статья 1", "Статья 1.2.3"},
+        {"Статья 1.2.3.", true, true, "Статья 1.2.3", "Статья 1.2.3"},
         {"Статья 1.2.3. Цели", false, true, "", "Статья 1.2.3. Цели"},
         {"Статья 12-1.", true, true, "Статья 12-1", "Статья 12-1"},
         {"Статья 12-1. Учет", false, true, "", "Статья 12-1. Учет"},
@@ -325,6 +325,14 @@ TEST(ExtendedConversion, SurvivesRandomDocuments) {
                               "Исключена.",
                               "ПРАВА ГРАЖДАН",
                               "Глава 1. ",
+                              "Глава 3.2. ",
+                              "РАЗДЕЛ V.1. ",
+                              "ПОДРАЗДЕЛ ",
+                              "ОБЩАЯ ЧАСТЬ",
+                              "§ 2.1. ",
+                              "\x15",
+                              "(введена ",
+                              "(Статья утратила силу",
                               "1. ",
                               "\x01",
                               "\x04\x04",

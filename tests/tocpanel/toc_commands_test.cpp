@@ -149,6 +149,59 @@ TEST(ShiftLevels, AnInsertedArticleKeepsItsOwnControlBytes) {
     EXPECT_EQ(TextsOf(shifted)[1], "***\n    Статья 4.1. Права\x01");
 }
 
+// With the extended recognition every heading kind keeps its inserted number whole when a
+// level command lays it out again, and a keyword in capitals loses them as "Глава 3." does.
+TEST(ShiftLevels, InsertedNumbersOfEveryHeadingKindStayWhole) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Глава 3.2. Права и обязанности участников отношений, регулируемых настоящим Кодексом",
+         "***\n    Глава 3.2. Права"},
+        {"РАЗДЕЛ V.1. ОСОБЕННОСТИ НАЛОГООБЛОЖЕНИЯ ПРИ ВЫПОЛНЕНИИ СОГЛАШЕНИЙ О РАЗДЕЛЕ ПРОДУКЦИИ",
+         "***\n    Раздел V.1. ОСОБЕННОСТИ"},
+        {"Глава 14.4-1. Налоговый контроль в форме налогового мониторинга и сроки его проведения",
+         "***\n    Глава 14.4-1. Налоговый"},
+        {"Подраздел I.1. Общие положения о лицах и об их правах, обязанностях и ответственности",
+         "***\n    Подраздел I.1. Общие"},
+        {"§ 2.1. Производство по делам о присуждении компенсации за нарушение права на суд",
+         "***\n    § 2.1. Производство"},
+        {"СТАТЬЯ 2.9. Заявления", "***\n    Статья 2.9. Заявления"},
+    };
+    for (const auto& [heading, start] : cases) {
+        const Command cmd{MakeDocument({{1, {"Глава 1. ОБЩИЕ"}}, {2, {heading}}})};
+        const Lines shifted = cmd.Apply(ShiftLevels(cmd.Input({1}), true, kWords, Extended()));
+        EXPECT_TRUE(TextsOf(shifted)[1].starts_with(start)) << TextsOf(shifted)[1];
+    }
+}
+
+// A converted code's headings, each moved one level deeper and back with the blocks after it:
+// the level commands classify a part ("ЧАСТЬ ПЕРВАЯ", which the standard classifier takes for
+// a plain title that parts the numbers' columns) as the conversion does, so that the articles
+// of both parts keep their common column and every block comes back as it was written.
+TEST(ShiftLevels, AConvertedCodeComesBackAsTheConversionWroteIt) {
+    const std::string title = MarkerLine(Marker::Title);
+    const std::string end = MarkerLine(Marker::BlockEnd);
+    const auto c = [](const char* utf8) { return Utf8ToCp1251(utf8); };
+    Lines converted = {title, c("КОДЕКС О ПЧЕЛОВОДСТВЕ"), end, ""};
+    const auto add = [&](const char* heading, const char* article) {
+        converted.insert(converted.end(), {title, c(heading), end, ""});
+        converted.insert(converted.end(), {c(article), "", c("    Текст."), ""});
+    };
+    add("ЧАСТЬ ПЕРВАЯ", "Статья 1. Цели");
+    add("Глава 1.1. ПРАВА И ОБЯЗАННОСТИ ПЧЕЛОВОДОВ НА ЗЕМЕЛЬНЫХ УЧАСТКАХ", "Статья 2. Права");
+    add("ЧАСТЬ ВТОРАЯ", "Статья 100. Сроки");
+    const CUpperCaseWordsDict words;
+    const DocumentKindDictionary kinds;
+    TocRecognizer(words, kinds, EngineVariant::Convert, nullptr, Extended()).Run(converted);
+    ASSERT_EQ(TextsOf(converted).size(), 6u);
+    for (const int k : {0, 1}) {
+        const Command cmd{converted};
+        const Lines deeper = cmd.Apply(ShiftLevels(cmd.Input({k}), true, kWords, Extended()));
+        const Command back{deeper};
+        EXPECT_EQ(TextsOf(back.Apply(ShiftLevels(back.Input({k}), false, kWords, Extended()))),
+                  TextsOf(converted))
+            << k;
+    }
+}
+
 // With the option off the level commands lay every block out as they always have, an
 // article with an inserted number too (its first full stop ends the number for them).
 TEST(ShiftLevels, WithoutTheExtendedRecognitionBlocksShiftAsBefore) {

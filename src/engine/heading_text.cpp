@@ -1,0 +1,37 @@
+#include "engine/heading_text.h"
+
+#include "engine/amendment_note.h"
+#include "engine/heading_classifier.h"
+#include "engine/text.h"
+#include "store/cp1251_literal.h"
+
+namespace toc {
+namespace {
+
+bool EndsHeading(const std::string& line, bool extended) {
+    constexpr char kG = "Г"_cp[0];
+    return IsBlankLine(line) || line.starts_with("(в ред."_cp) ||
+           (line.size() >= 3 && line[0] == '\x04' && line[1] == '\x04' && line[2] == kG) ||
+           (extended && OpensAmendmentNote(line));
+}
+
+}  // namespace
+
+CollectedHeading CollectHeading(const Lines& lines, std::size_t first, bool extended) {
+    CollectedHeading heading{{}, first};
+    for (; heading.end < lines.size() && !EndsHeading(lines[heading.end], extended); ++heading.end)
+        if (!IsMarkerLine(lines[heading.end]))
+            heading.text.push_back(lines[heading.end]);
+    return heading;
+}
+
+std::size_t MaxHeadingLines(bool extended) {
+    return extended ? 20 : 9;
+}
+
+bool EndsSentence(const std::string& line) {
+    const std::string trimmed = TrimRight(line);
+    return trimmed.ends_with('.') || trimmed.ends_with(':') || trimmed.ends_with('-');
+}
+
+}  // namespace toc
