@@ -305,9 +305,8 @@ TEST(ModernCodeChecker, CountsDoubleAndFalseItems) {
 class ModernCodeConversion : public testing::TestWithParam<CodeVariant> {};
 
 // Every heading found, at its level, with its exact text, in front of its own line, and no
-// other item. Disabled until the extended recognition reads a modern code by its ranks
-// (bench target modern_code_share prints today's share per variant).
-TEST_P(ModernCodeConversion, DISABLED_EveryHeadingAtItsLevelWithItsText) {
+// other item (bench target modern_code_share prints the share of right items per variant).
+TEST_P(ModernCodeConversion, EveryHeadingAtItsLevelWithItsText) {
     const ModernCode code = GenerateModernCode(GetParam().options);
     const TocComparison comparison = CheckModernCode(code, Extended());
     EXPECT_TRUE(comparison.differences.empty()) << DescribeComparison(comparison);
