@@ -83,13 +83,14 @@ DocumentEditor::DocumentEditor(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);
     buffer_.changed = [this](const toc::TextChange& change) { TextChangedInBuffer(change); };
-    setAccessibleName(QStringLiteral("Текст документа"));
     buffer_.caretMoved = [this] { CaretMoved(); };
     static const bool accessible = [] {
         QAccessible::installFactory(DocumentEditorAccessible::Factory);
         return true;
     }();
     Q_UNUSED(accessible);
+    // Named once its accessible interface can be made: naming tells assistive technology.
+    setAccessibleName(QStringLiteral("Текст документа"));
     const QFontMetrics metrics(font());
     charWidth_ = std::max(1, metrics.horizontalAdvance(QLatin1Char('M')));
     lineHeight_ = std::max(1, metrics.height());
