@@ -294,8 +294,8 @@ QRect DocumentEditor::CaretRect() const {
 TextPosition DocumentEditor::PositionAt(QPoint point) const {
     // Rows above the top count as far as those below the bottom: a selection dragged past
     // either edge goes on the faster the further the mouse is.
-    const int row = point.y() < 0 ? -((lineHeight_ - 1 - point.y()) / lineHeight_)
-                                  : point.y() / lineHeight_;
+    const int row =
+        point.y() < 0 ? -((lineHeight_ - 1 - point.y()) / lineHeight_) : point.y() / lineHeight_;
     const int line = std::clamp(TopLine() + row, 0, buffer_.LineCount() - 1);
     const int x = point.x() - kLeftMargin + horizontalScrollBar()->value();
     const int shown = std::max(0, (x + charWidth_ / 2) / charWidth_);
@@ -540,8 +540,8 @@ void DocumentEditor::mousePressEvent(QMouseEvent* e) {
     // A press on the selection may start its drag; a click there only places the caret.
     const TextPosition at = PositionAt(e->position().toPoint());
     const TextRange selection = buffer_.Selection();
-    if (buffer_.HasSelection() && !(e->modifiers() & Qt::ShiftModifier) &&
-        selection.start <= at && at < selection.end) {
+    if (buffer_.HasSelection() && !(e->modifiers() & Qt::ShiftModifier) && selection.start <= at &&
+        at < selection.end) {
         dragStart_ = e->position().toPoint();
         return;
     }

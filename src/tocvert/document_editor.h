@@ -112,9 +112,9 @@ private:
     int charWidth_ = 8;
     int lineHeight_ = 16;
     int ascent_ = 12;
-    int widestLine_ = 0;   // in cells, tabs expanded
-    int goalColumn_ = -1;  // where Up and Down aim, kept across short lines
-    bool keepGoalColumn_ = false;  // while Up or Down moves the caret
+    int widestLine_ = 0;            // in cells, tabs expanded
+    int goalColumn_ = -1;           // where Up and Down aim, kept across short lines
+    bool keepGoalColumn_ = false;   // while Up or Down moves the caret
     toc::TextRange lastSelection_;  // for telling a change of the selection
     bool caretShown_ = true;
     QBasicTimer offerSelection_;  // the X11 selection is offered once the editor is idle

@@ -49,7 +49,7 @@ void DocumentEditor::DropText(QDropEvent* e) {
     const TextPosition at = PositionAt(e->position().toPoint());  // viewport coordinates
     if (dragging_) {
         dragging_ = false;
-        const bool copy = e->dropAction() == Qt::CopyAction;
+        const bool copy = e->modifiers() & Qt::ControlModifier;
         buffer_.MoveText(buffer_.Selection(), at, copy);
         e->setDropAction(copy ? Qt::CopyAction : Qt::MoveAction);
         e->accept();

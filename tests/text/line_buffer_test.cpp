@@ -148,7 +148,10 @@ TEST(LineBuffer, EveryChangeIsToldAsTheCharactersItReplaced) {
         {"the first lines deleted", abc, apply({{0, 2, {}}})},
         {"the last lines deleted", abc, apply({{1, 2, {}}})},
         {"every line deleted", abc, apply({{0, 3, {}}})},
-        {"a new text", abc, [](LineBuffer& b) { b.SetLines({"new", "text"}); }},
+        {"a new text", abc,
+         [](LineBuffer& b) {
+             b.SetLines({"new", "text"});
+         }},
     };
     for (const Case& c : cases) {
         LineBuffer b = BufferOf(c.start);
@@ -176,12 +179,14 @@ TEST(LineBuffer, EveryChangeIsToldAsTheCharactersItReplaced) {
             if (!removed[i].empty()) {
                 EXPECT_EQ(rebuilt.substr(from, t.removedSize), removed[i]) << c.what << " " << i;
             }
-            const std::size_t insertedSize = texts[i + 1].size() - (texts[i].size() - t.removedSize);
+            const std::size_t insertedSize =
+                texts[i + 1].size() - (texts[i].size() - t.removedSize);
             rebuilt.replace(from, t.removedSize, texts[i + 1], from, insertedSize);
             EXPECT_EQ(rebuilt, texts[i + 1]) << c.what << " step " << i;
             // The end is where the inserted characters end (offsets in the text after).
             LineBuffer after = BufferOf(SplitAtEveryLineFeed(texts[i + 1]));
-            EXPECT_EQ(after.OffsetOf(t.end) - after.OffsetOf(t.start), static_cast<int>(insertedSize))
+            EXPECT_EQ(after.OffsetOf(t.end) - after.OffsetOf(t.start),
+                      static_cast<int>(insertedSize))
                 << c.what << " step " << i;
         }
     }

@@ -97,7 +97,10 @@ private slots:
                  find->hide();
              }},
             {"click",
-             [&] { QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, CellPoint(*editor, 2, 7)); }},
+             [&] {
+                 QTest::mouseClick(editor->viewport(), Qt::LeftButton, {},
+                                   CellPoint(*editor, 2, 7));
+             }},
             {"undo", [&] { frame.Commands()->Trigger(kEditUndo); }},
             {"accessible",
              [&] {
@@ -230,7 +233,8 @@ private slots:
         const QList<QToolButton*> buttons = frame.TocBar()->Panel()->findChildren<QToolButton*>();
         QVERIFY(!buttons.isEmpty());
         for (QToolButton* button : buttons) {
-            const QString name = QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+            const QString name =
+                QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
             QVERIFY2(!name.isEmpty(), qPrintable(button->toolTip()));
             QCOMPARE(name, button->toolTip());
         }

@@ -43,7 +43,8 @@ void Heard(QAccessibleEvent* e) {
     const auto remove = [&](int at, const QString& removed) {
         const QString there = l.text.mid(at, removed.size());
         if (there.size() != removed.size() || (removed.trimmed().size() && there != removed))
-            l.wrong << QString("removed \"%1\" at %2 where \"%3\" was").arg(removed).arg(at).arg(there);
+            l.wrong
+                << QString("removed \"%1\" at %2 where \"%3\" was").arg(removed).arg(at).arg(there);
         l.text.remove(at, removed.size());
     };
     switch (e->type()) {
@@ -102,7 +103,8 @@ private slots:
         heard.editor = editor;
         heard.text = f.EditorText();
         listener = &heard;
-        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(editor)->textInterface();
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(editor)->textInterface();
         const auto check = [&](const char* step) {
             QVERIFY2(heard.changes > 0, step);
             QVERIFY2(heard.wrong.isEmpty(), qPrintable(step + (": " + heard.wrong.join("; "))));
