@@ -381,6 +381,8 @@ void DocumentEditor::paintEvent(QPaintEvent* e) {
     }
     if (hasFocus() && caretShown_)
         painter.fillRect(CaretRect(), colors.text());
+    if (dropCaret_)
+        painter.fillRect(CellRect(*dropCaret_).adjusted(0, 0, 1 - charWidth_, 0), colors.text());
 }
 
 void DocumentEditor::resizeEvent(QResizeEvent* e) {
@@ -655,6 +657,7 @@ void DocumentEditor::dragEnterEvent(QDragEnterEvent* e) {
 void DocumentEditor::dragMoveEvent(QDragMoveEvent* e) {
     if (!e->mimeData()->hasText())
         return;
+    ShowDropCaret(PositionAt(e->position().toPoint()));
     // The editor's own selection moves, or with Ctrl is copied; another program's text is
     // taken as that program offers it.
     if (dragging_) {
@@ -665,7 +668,12 @@ void DocumentEditor::dragMoveEvent(QDragMoveEvent* e) {
     e->acceptProposedAction();
 }
 
+void DocumentEditor::dragLeaveEvent(QDragLeaveEvent*) {
+    ShowDropCaret(std::nullopt);
+}
+
 void DocumentEditor::dropEvent(QDropEvent* e) {
+    ShowDropCaret(std::nullopt);
     if (e->mimeData()->hasText())
         DropText(e);
 }

@@ -80,6 +80,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
+    void dragLeaveEvent(QDragLeaveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -102,6 +103,7 @@ private:
     bool SelectLineOnTripleClick(QMouseEvent* e);
     void StartSelectionDrag();
     void DropText(QDropEvent* e);
+    void ShowDropCaret(std::optional<toc::TextPosition> at);
     void UpdateScrollBars();
     void EnsureCaretVisible();
     void RestartBlink();
@@ -120,8 +122,9 @@ private:
     QBasicTimer offerSelection_;  // the X11 selection is offered once the editor is idle
     QBasicTimer tripleClick_;     // runs after a double click: a click now selects the line
     QPoint tripleClickPoint_;
-    std::optional<QPoint> dragStart_;  // a press on the selection that may become a drag
-    bool dragging_ = false;            // a drag of the editor's own selection runs
+    std::optional<QPoint> dragStart_;             // a press on the selection that may become a drag
+    bool dragging_ = false;                       // a drag of the editor's own selection runs
+    std::optional<toc::TextPosition> dropCaret_;  // where dragged text would go in
     QBasicTimer blink_;
     QBasicTimer autoScroll_;  // a selection dragged past the edge goes on while the button is held
     QPoint dragPoint_;

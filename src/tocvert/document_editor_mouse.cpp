@@ -60,4 +60,13 @@ void DocumentEditor::DropText(QDropEvent* e) {
     e->acceptProposedAction();
 }
 
+// While text is dragged over the editor, a caret shows where it would go in.
+void DocumentEditor::ShowDropCaret(std::optional<TextPosition> at) {
+    if (dropCaret_)
+        viewport()->update(CellRect(*dropCaret_));
+    dropCaret_ = at;
+    if (dropCaret_)
+        viewport()->update(CellRect(*dropCaret_));
+}
+
 }  // namespace tocvert
