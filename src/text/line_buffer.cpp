@@ -43,10 +43,13 @@ std::size_t FindIn(std::string_view text, std::string_view pattern, std::size_t 
 void LineBuffer::SetLines(Lines lines) {
     if (lines.empty())
         lines.emplace_back();
+    TextChange change;
+    change.removedSize = static_cast<std::size_t>(CharacterCount());
     lines_ = PackedLines(std::move(lines));
     caret_ = anchor_ = {};
     ClearUndo();
-    Changed();
+    change.end = Moved({}, CaretMove::TextEnd);
+    Changed(change);
 }
 
 Lines LineBuffer::DocumentLines() const {
@@ -172,16 +175,16 @@ void LineBuffer::Replace(TextRange range, std::string_view text) {
     const TextPosition b = Clamped(std::max(range.start, range.end));
     if (a == b && text.empty())
         return;
-    Lines pieces = SplitAtEveryLineFeed(text);
-    pieces.front().insert(0, Line(a.line).substr(0, static_cast<std::size_t>(a.column)));
-    const TextPosition after{a.line + static_cast<int>(pieces.size()) - 1,
-                             static_cast<int>(pieces.back().size())};
-    pieces.back().append(Line(b.line).substr(static_cast<std::size_t>(b.column)));
-    const TextPosition before = caret_;
-    LineReplacements undo = ApplyReplacements({{a.line, b.line - a.line + 1, std::move(pieces)}});
-    caret_ = anchor_ = after;
-    Record(std::move(undo), before);
-    Changed();
+    Step step;
+    step.caretBefore = caret_;
+    step.start = a;
+    step.text = TextIn({a, b});
+    step.end = ReplaceCharacters(a, b, text);
+    caret_ = anchor_ = step.caretAfter = step.end;
+    TextChange change{a, step.end, step.text.size(), {}};
+    Record(std::move(step));
+    change.removed = undo_.back().text;
+    Changed(change);
 }
 
 void LineBuffer::ReplaceSelection(std::string_view text) {
@@ -191,15 +194,58 @@ void LineBuffer::ReplaceSelection(std::string_view text) {
 void LineBuffer::Apply(const LineReplacements& replacements) {
     if (replacements.empty())
         return;
-    const TextPosition before = caret_;
-    LineReplacements undo = ApplyReplacements(replacements);
-    caret_ = Clamped(caret_);
+    Step step;
+    step.byLines = true;
+    step.caretBefore = caret_;
+    TextChange change;
+    step.lines = ApplyReplacements(replacements, change);
+    caret_ = step.caretAfter = Clamped(caret_);
     anchor_ = Clamped(anchor_);
-    Record(std::move(undo), before);
-    Changed();
+    Record(std::move(step));
+    Changed(change);
 }
 
-LineReplacements LineBuffer::ApplyReplacements(LineReplacements replacements) {
+void LineBuffer::MoveText(TextRange range, TextPosition to, bool copy) {
+    const TextPosition a = Clamped(std::min(range.start, range.end));
+    const TextPosition b = Clamped(std::max(range.start, range.end));
+    to = Clamped(to);
+    if (a == b || (!copy && a <= to && to <= b))
+        return;
+    // The lines from the first to the last the move touches are rewritten as one step.
+    const int first = std::min(a.line, to.line);
+    const int last = std::max(b.line, to.line);
+    const int base = OffsetOf({first, 0});
+    const auto at = [&](TextPosition p) { return static_cast<std::size_t>(OffsetOf(p) - base); };
+    const std::string moved = TextIn({a, b});
+    std::string span = TextIn({{first, 0}, Moved({last, 0}, CaretMove::LineEnd)});
+    std::size_t into = at(to);
+    if (copy) {
+        span.insert(into, moved);
+    } else if (into < at(a)) {
+        span.erase(at(a), moved.size());
+        span.insert(into, moved);
+    } else {
+        span.insert(into, moved);
+        span.erase(at(a), moved.size());
+        into -= moved.size();
+    }
+    Apply({{first, last - first + 1, SplitAtEveryLineFeed(span)}});
+    const int start = base + static_cast<int>(into);
+    Select({PositionOf(start), PositionOf(start + static_cast<int>(moved.size()))});
+}
+
+TextPosition LineBuffer::ReplaceCharacters(TextPosition a, TextPosition b, std::string_view text) {
+    Lines pieces = SplitAtEveryLineFeed(text);
+    pieces.front().insert(0, Line(a.line).substr(0, static_cast<std::size_t>(a.column)));
+    const TextPosition end{a.line + static_cast<int>(pieces.size()) - 1,
+                           static_cast<int>(pieces.back().size())};
+    pieces.back().append(Line(b.line).substr(static_cast<std::size_t>(b.column)));
+    // The old lines are not kept: the step keeps only the characters replaced.
+    lines_.Apply({{a.line, b.line - a.line + 1, std::move(pieces)}}, false);
+    return end;
+}
+
+LineReplacements LineBuffer::ApplyReplacements(LineReplacements replacements, TextChange& change) {
     // Clamped to the text and to each other, as the callers' line numbers may be stale.
     std::size_t next = 0;
     for (LineReplacement& r : replacements) {
@@ -211,18 +257,55 @@ LineReplacements LineBuffer::ApplyReplacements(LineReplacements replacements) {
         r.count = static_cast<int>(count);
         next = first + count;
     }
+    const int oldLineCount = LineCount();
+    const int first = replacements.front().first;
+    const int oldCount = replacements.back().first + replacements.back().count - first;
+    std::size_t oldChars = 0;
+    for (int i = first; i < first + oldCount; ++i) oldChars += Line(i).size();
+    int newCount = oldCount;
+    for (const LineReplacement& r : replacements)
+        newCount += static_cast<int>(r.lines.size()) - r.count;
     LineReplacements undo = lines_.Apply(std::move(replacements));
     // The text always has a line; undoing puts the old lines in its place.
     if (lines_.empty()) {
         lines_.Apply({{0, 0, Lines(1)}});
         ++undo.back().count;
+        ++newCount;
     }
+    change = LinesChanged(first, oldCount, newCount, oldChars, oldLineCount);
     return undo;
 }
 
-void LineBuffer::Record(LineReplacements undo, TextPosition before) {
+TextChange LineBuffer::LinesChanged(int first, int oldCount, int newCount, std::size_t oldChars,
+                                    int oldLineCount) const {
+    const auto lineEnd = [this](int line) {
+        return TextPosition{line, static_cast<int>(Line(line).size())};
+    };
+    // Each old line with the line feed after it.
+    const std::size_t withBreaks = oldChars + static_cast<std::size_t>(oldCount);
+    TextChange change;
+    if (oldCount > 0 && newCount > 0) {
+        // The line feeds around the lines stay.
+        change.start = {first, 0};
+        change.end = lineEnd(first + newCount - 1);
+        change.removedSize = withBreaks - 1;
+    } else if (first == 0 || first + oldCount < oldLineCount) {
+        // Lines in front of a line that stays: they go or come with the line feed after each.
+        change.start = {first, 0};
+        change.end = {first + newCount, 0};
+        change.removedSize = withBreaks;
+    } else {
+        // Lines at the end of the text: with the line feed in front of each.
+        change.start = lineEnd(first - 1);
+        change.end = newCount > 0 ? lineEnd(first + newCount - 1) : change.start;
+        change.removedSize = withBreaks;
+    }
+    return change;
+}
+
+void LineBuffer::Record(Step step) {
     redo_.clear();
-    undo_.push_back({std::move(undo), before, caret_});
+    undo_.push_back(std::move(step));
     if (undo_.size() > kUndoLimit)
         undo_.pop_front();
 }
@@ -232,10 +315,20 @@ bool LineBuffer::TakeStep(std::deque<Step>& from, std::deque<Step>& to, bool und
         return false;
     Step step = std::move(from.back());
     from.pop_back();
-    step.undo = ApplyReplacements(std::move(step.undo));
+    TextChange change;
+    if (step.byLines) {
+        step.lines = ApplyReplacements(std::move(step.lines), change);
+    } else {
+        std::string replaced = TextIn({step.start, step.end});
+        step.end = ReplaceCharacters(step.start, step.end, step.text);
+        step.text.swap(replaced);
+        change = {step.start, step.end, step.text.size(), {}};
+    }
     caret_ = anchor_ = Clamped(undoing ? step.caretBefore : step.caretAfter);
     to.push_back(std::move(step));
-    Changed();
+    if (!to.back().byLines)
+        change.removed = to.back().text;
+    Changed(change);
     return true;
 }
 
@@ -250,6 +343,18 @@ bool LineBuffer::Redo() {
 void LineBuffer::ClearUndo() {
     undo_.clear();
     redo_.clear();
+}
+
+std::size_t LineBuffer::HistoryBytes() const {
+    std::size_t bytes = 0;
+    for (const std::deque<Step>* steps : {&undo_, &redo_}) {
+        for (const Step& step : *steps) {
+            bytes += step.text.size();
+            for (const LineReplacement& r : step.lines)
+                for (const std::string& line : r.lines) bytes += line.size();
+        }
+    }
+    return bytes;
 }
 
 std::optional<TextRange> LineBuffer::Find(std::string_view pattern, bool forward,
@@ -298,9 +403,9 @@ int LineBuffer::ReplaceAll(std::string_view pattern, std::string_view replacemen
     return count;
 }
 
-void LineBuffer::Changed() {
+void LineBuffer::Changed(const TextChange& change) {
     if (changed)
-        changed();
+        changed(change);
 }
 
 }  // namespace toc

@@ -4,9 +4,9 @@
 // view paints from it, the save and the TOC commands read it, and every change (typing,
 // find/replace, a command's line replacements) goes through Replace or Apply.
 //
-// Every change is kept as line replacements, so that its undo is the same kind of change:
-// a typed character rewrites one line in place, a command's thousand replacements are
-// applied and undone in one sweep over the lines.
+// A change of characters (typing, deleting, pasting) is kept for undo as the characters it
+// replaced, so that a key on a long line does not keep a copy of the line; a command's
+// line replacements are kept as line replacements, applied and undone in one sweep.
 #include <compare>
 #include <deque>
 #include <functional>
@@ -33,6 +33,18 @@ struct TextRange {
     TextPosition start;
     TextPosition end;
     friend bool operator==(const TextRange&, const TextRange&) = default;
+};
+
+// What one change did, for those who follow the text character by character (assistive
+// technology): the characters from start on, removedSize of them (line feeds counted), were
+// replaced by the text now between start and end.
+struct TextChange {
+    TextPosition start;
+    TextPosition end;
+    std::size_t removedSize = 0;
+    // The replaced characters ('\n' between lines) when the change kept them; empty when only
+    // their number is known (line replacements, a new text).
+    std::string_view removed;
 };
 
 enum class CaretMove {
@@ -89,10 +101,15 @@ public:
     void ReplaceSelection(std::string_view text);
     // Ascending, not overlapping replacements as one step; the caret stays (clamped).
     void Apply(const LineReplacements& replacements);
+    // The text of the range moved (or copied) to another place as one step, and selected
+    // there; a move onto the range itself changes nothing.
+    void MoveText(TextRange range, TextPosition to, bool copy);
 
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
     std::size_t UndoSteps() const { return undo_.size(); }
+    // The bytes of text the undo and redo steps keep.
+    std::size_t HistoryBytes() const;
     bool Undo();
     bool Redo();
     void ClearUndo();
@@ -105,20 +122,32 @@ public:
 
     // Called after every change of the text, and after every move of the caret or the
     // selection by SetCaret or Select.
-    std::function<void()> changed;
+    std::function<void(const TextChange&)> changed;
     std::function<void()> caretMoved;
 
 private:
+    // What brings the other text back: the characters from start to end put back to text, or
+    // (byLines) the line replacements.
     struct Step {
-        LineReplacements undo;  // what brings the text back
+        bool byLines = false;
+        LineReplacements lines;
+        TextPosition start;
+        TextPosition end;
+        std::string text;
         TextPosition caretBefore;
         TextPosition caretAfter;
     };
-    // Applies the replacements and returns the ones that undo them.
-    LineReplacements ApplyReplacements(LineReplacements replacements);
-    void Record(LineReplacements undo, TextPosition before);
+    // Puts text in place of the characters from a to b and returns the end of the text put in.
+    TextPosition ReplaceCharacters(TextPosition a, TextPosition b, std::string_view text);
+    // Applies the replacements and returns the ones that undo them; change tells what changed.
+    LineReplacements ApplyReplacements(LineReplacements replacements, TextChange& change);
+    // The change of the lines first .. first + oldCount - 1 into first .. first + newCount - 1,
+    // as characters; oldChars counts the old lines' bytes, oldLineCount the lines before.
+    TextChange LinesChanged(int first, int oldCount, int newCount, std::size_t oldChars,
+                            int oldLineCount) const;
+    void Record(Step step);
     bool TakeStep(std::deque<Step>& from, std::deque<Step>& to, bool undoing);
-    void Changed();
+    void Changed(const TextChange& change);
 
     PackedLines lines_;
     TextPosition caret_;

@@ -55,7 +55,7 @@ Lines PackedLines::Copy(std::size_t first, std::size_t count) const {
     return out;
 }
 
-LineReplacements PackedLines::Apply(LineReplacements replacements) {
+LineReplacements PackedLines::Apply(LineReplacements replacements, bool keepOld) {
     std::size_t more = 0;
     std::size_t lineCount = spans_.size();
     bool sameCounts = true;
@@ -71,7 +71,7 @@ LineReplacements PackedLines::Apply(LineReplacements replacements) {
         // Nothing moves: each line's span points to its new bytes.
         for (LineReplacement& r : replacements) {
             const auto first = static_cast<std::size_t>(r.first);
-            Lines old = Copy(first, r.lines.size());
+            Lines old = keepOld ? Copy(first, r.lines.size()) : Lines();
             for (std::size_t k = 0; k < r.lines.size(); ++k) spans_[first + k] = Append(r.lines[k]);
             undo.push_back({r.first, r.count, std::move(old)});
         }
@@ -86,7 +86,7 @@ LineReplacements PackedLines::Apply(LineReplacements replacements) {
         const auto first = static_cast<std::size_t>(r.first);
         out.insert(out.end(), at(from), at(first));
         undo.push_back({static_cast<int>(out.size()), static_cast<int>(r.lines.size()),
-                        Copy(first, static_cast<std::size_t>(r.count))});
+                        keepOld ? Copy(first, static_cast<std::size_t>(r.count)) : Lines()});
         for (const std::string& line : r.lines) out.push_back(Append(line));
         from = first + static_cast<std::size_t>(r.count);
     }

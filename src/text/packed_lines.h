@@ -32,8 +32,9 @@ public:
     Lines Copy(std::size_t first, std::size_t count) const;
 
     // Applies ascending, not overlapping replacements whose ranges lie within the lines, and
-    // returns the ones that undo them (their ranges in the new lines).
-    LineReplacements Apply(LineReplacements replacements);
+    // returns the ones that undo them (their ranges in the new lines), with the old lines
+    // when keepOld.
+    LineReplacements Apply(LineReplacements replacements, bool keepOld = true);
 
 private:
     struct Span {

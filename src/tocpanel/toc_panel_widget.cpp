@@ -57,6 +57,8 @@ TocPanelWidget::TocPanelWidget(QWidget* parent)
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::TabFocus);
         button->setToolTip(QString::fromUtf8(strip.tip));
+        // A button of an icon alone: assistive technology reads its tooltip as its name.
+        button->setAccessibleName(QString::fromUtf8(strip.tip));
         button->setStatusTip(QString::fromUtf8(strip.prompt));
         connect(button, &QToolButton::clicked, this, [this, id] { emit buttonClicked(id); });
         buttons_.emplace_back(id, button);

@@ -82,13 +82,15 @@ DocumentEditor::DocumentEditor(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setAcceptDrops(true);  // drops come through the viewport
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);
-    buffer_.changed = [this] { TextChangedInBuffer(); };
+    buffer_.changed = [this](const toc::TextChange& change) { TextChangedInBuffer(change); };
     buffer_.caretMoved = [this] { CaretMoved(); };
     static const bool accessible = [] {
         QAccessible::installFactory(DocumentEditorAccessible::Factory);
         return true;
     }();
     Q_UNUSED(accessible);
+    // Named once its accessible interface can be made: naming tells assistive technology.
+    setAccessibleName(QStringLiteral("Текст документа"));
     const QFontMetrics metrics(font());
     charWidth_ = std::max(1, metrics.horizontalAdvance(QLatin1Char('M')));
     lineHeight_ = std::max(1, metrics.height());
@@ -99,6 +101,8 @@ void DocumentEditor::SetLines(toc::Lines lines) {
     buffer_.SetLines(std::move(lines));
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+    // A document opened is to be worked on: keys go to its text, not to the panel.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void DocumentEditor::Undo() {
@@ -147,6 +151,10 @@ void DocumentEditor::InsertText(const QString& text) {
     buffer_.ReplaceSelection(stored);
 }
 
+void DocumentEditor::ReplaceText(TextRange range, const QString& text) {
+    buffer_.Replace(range, Storable(text));
+}
+
 void DocumentEditor::MoveCaret(TextPosition at, bool keepAnchor) {
     buffer_.SetCaret(at, keepAnchor);
 }
@@ -187,29 +195,52 @@ void DocumentEditor::selectAll() {
 
 // ---- Changes and the caret -------------------------------------------------------------
 
-void DocumentEditor::TextChangedInBuffer() {
-    const std::size_t widest = buffer_.WidestLine();
-    // A tab may reach up to a tab stop further than its one byte.
-    widestLine_ = static_cast<int>(widest) + kTabStop;
+void DocumentEditor::TextChangedInBuffer(const toc::TextChange& change) {
+    MeasureWidth(change);
     UpdateScrollBars();
     emit textChanged();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::TextUpdated);
-        QAccessible::updateAccessibility(&event);
-    }
+    AnnounceTextChange(this, change);
     CaretMoved();
 }
 
 void DocumentEditor::CaretMoved() {
+    // Only Up and Down aim at the column they started from; any other move starts anew.
+    if (!keepGoalColumn_)
+        goalColumn_ = -1;
     EnsureCaretVisible();
     RestartBlink();
     viewport()->update();
     emit cursorPositionChanged();
-    // Offsets cost a pass over the lines: only when something listens.
-    if (QAccessible::isActive()) {
-        QAccessibleTextCursorEvent event(this, buffer_.OffsetOf(buffer_.Caret()));
-        QAccessible::updateAccessibility(&event);
+    const TextRange selection = buffer_.HasSelection() ? buffer_.Selection() : TextRange{};
+    const bool selectionChanged = selection != lastSelection_;
+    lastSelection_ = selection;
+    if (selectionChanged)
+        SelectionChanged();
+    AnnounceCaret(this, selectionChanged);
+}
+
+void DocumentEditor::MeasureWidth(const toc::TextChange& change) {
+    // Characters typed, deleted or pasted can only widen the lines they leave: those are
+    // measured. Line replacements and a new text measure every line (a look for tabs).
+    if (change.removed.size() == change.removedSize) {
+        for (int i = change.start.line; i <= change.end.line; ++i)
+            widestLine_ = std::max(widestLine_, ShownWidth(buffer_.Line(i)));
+        return;
     }
+    widestLine_ = WidestShownLine(buffer_.Packed());
+}
+
+void DocumentEditor::SelectionChanged() {
+    if (buffer_.HasSelection() && QGuiApplication::clipboard()->supportsSelection())
+        offerSelection_.start(0, this);
+}
+
+// The selection goes to X11's PRIMARY as other editors give it, whether mouse or keys made
+// it; once the editor is idle, so that a drag or a held Shift+arrow offers it once.
+void DocumentEditor::OfferSelection() {
+    offerSelection_.stop();
+    if (buffer_.HasSelection())
+        QGuiApplication::clipboard()->setText(SelectedText(), QClipboard::Selection);
 }
 
 int DocumentEditor::VisibleLines() const {
@@ -224,6 +255,7 @@ void DocumentEditor::UpdateScrollBars() {
     vertical->setSingleStep(1);
     const int width = viewport()->width();
     QScrollBar* horizontal = horizontalScrollBar();
+    // The caret may stand one cell after the widest line's end.
     horizontal->setRange(0, std::max(0, kLeftMargin + (widestLine_ + 1) * charWidth_ - width));
     horizontal->setPageStep(width);
     horizontal->setSingleStep(charWidth_);
@@ -260,7 +292,10 @@ QRect DocumentEditor::CaretRect() const {
 }
 
 TextPosition DocumentEditor::PositionAt(QPoint point) const {
-    const int row = point.y() < 0 ? -1 : point.y() / lineHeight_;
+    // Rows above the top count as far as those below the bottom: a selection dragged past
+    // either edge goes on the faster the further the mouse is.
+    const int row =
+        point.y() < 0 ? -((lineHeight_ - 1 - point.y()) / lineHeight_) : point.y() / lineHeight_;
     const int line = std::clamp(TopLine() + row, 0, buffer_.LineCount() - 1);
     const int x = point.x() - kLeftMargin + horizontalScrollBar()->value();
     const int shown = std::max(0, (x + charWidth_ / 2) / charWidth_);
@@ -281,6 +316,10 @@ void DocumentEditor::timerEvent(QTimerEvent* e) {
         MoveCaret(PositionAt(dragPoint_), true);
         return;
     }
+    if (e->timerId() == offerSelection_.timerId())
+        return OfferSelection();
+    if (e->timerId() == tripleClick_.timerId())
+        return tripleClick_.stop();
     if (e->timerId() != blink_.timerId())
         return QAbstractScrollArea::timerEvent(e);
     caretShown_ = !caretShown_;
@@ -342,6 +381,8 @@ void DocumentEditor::paintEvent(QPaintEvent* e) {
     }
     if (hasFocus() && caretShown_)
         painter.fillRect(CaretRect(), colors.text());
+    if (dropCaret_)
+        painter.fillRect(CellRect(*dropCaret_).adjusted(0, 0, 1 - charWidth_, 0), colors.text());
 }
 
 void DocumentEditor::resizeEvent(QResizeEvent* e) {
@@ -423,7 +464,9 @@ bool DocumentEditor::MoveByKey(QKeyEvent* e) {
             if (std::abs(m.lines) == 2)
                 verticalScrollBar()->setValue(TopLine() + lines);
         }
+        keepGoalColumn_ = !m.along;
         MoveCaret(to, select);
+        keepGoalColumn_ = false;
         return true;
     }
     return false;
@@ -494,13 +537,28 @@ void DocumentEditor::mousePressEvent(QMouseEvent* e) {
     }
     if (e->button() != Qt::LeftButton)
         return QAbstractScrollArea::mousePressEvent(e);
-    goalColumn_ = -1;
-    MoveCaret(PositionAt(e->position().toPoint()), e->modifiers() & Qt::ShiftModifier);
+    if (SelectLineOnTripleClick(e))
+        return;
+    // A press on the selection may start its drag; a click there only places the caret.
+    const TextPosition at = PositionAt(e->position().toPoint());
+    const TextRange selection = buffer_.Selection();
+    if (buffer_.HasSelection() && !(e->modifiers() & Qt::ShiftModifier) && selection.start <= at &&
+        at < selection.end) {
+        dragStart_ = e->position().toPoint();
+        return;
+    }
+    MoveCaret(at, e->modifiers() & Qt::ShiftModifier);
 }
 
 void DocumentEditor::mouseMoveEvent(QMouseEvent* e) {
     if (!(e->buttons() & Qt::LeftButton))
         return;
+    if (dragStart_) {
+        if ((e->position().toPoint() - *dragStart_).manhattanLength() >=
+            QApplication::startDragDistance())
+            StartSelectionDrag();
+        return;
+    }
     dragPoint_ = e->position().toPoint();
     MoveCaret(PositionAt(dragPoint_), true);
     if (viewport()->rect().contains(dragPoint_))
@@ -511,9 +569,11 @@ void DocumentEditor::mouseMoveEvent(QMouseEvent* e) {
 
 void DocumentEditor::mouseReleaseEvent(QMouseEvent* e) {
     autoScroll_.stop();
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (buffer_.HasSelection() && clipboard->supportsSelection())
-        clipboard->setText(SelectedText(), QClipboard::Selection);
+    // A press on the selection that did not become a drag is a click there.
+    if (dragStart_) {
+        MoveCaret(PositionAt(*dragStart_));
+        dragStart_.reset();
+    }
     e->accept();  // the press placed the caret
 }
 
@@ -528,6 +588,8 @@ void DocumentEditor::mouseDoubleClickEvent(QMouseEvent* e) {
     while (end < static_cast<int>(line.size()) && IsWordChar(line[static_cast<std::size_t>(end)]))
         ++end;
     buffer_.Select({{at.line, start}, {at.line, end}});
+    tripleClick_.start(QApplication::doubleClickInterval(), this);
+    tripleClickPoint_ = e->position().toPoint();
 }
 
 void DocumentEditor::inputMethodEvent(QInputMethodEvent* e) {
@@ -593,17 +655,27 @@ void DocumentEditor::dragEnterEvent(QDragEnterEvent* e) {
 }
 
 void DocumentEditor::dragMoveEvent(QDragMoveEvent* e) {
-    if (e->mimeData()->hasText())
-        e->acceptProposedAction();
-}
-
-// Dropped text goes in where it is dropped, as pasted text goes in at the caret.
-void DocumentEditor::dropEvent(QDropEvent* e) {
     if (!e->mimeData()->hasText())
         return;
-    MoveCaret(PositionAt(e->position().toPoint()));  // viewport coordinates, as the mouse
-    InsertText(e->mimeData()->text());
+    ShowDropCaret(PositionAt(e->position().toPoint()));
+    // The editor's own selection moves, or with Ctrl is copied; another program's text is
+    // taken as that program offers it.
+    if (dragging_) {
+        e->setDropAction(e->modifiers() & Qt::ControlModifier ? Qt::CopyAction : Qt::MoveAction);
+        e->accept();
+        return;
+    }
     e->acceptProposedAction();
+}
+
+void DocumentEditor::dragLeaveEvent(QDragLeaveEvent*) {
+    ShowDropCaret(std::nullopt);
+}
+
+void DocumentEditor::dropEvent(QDropEvent* e) {
+    ShowDropCaret(std::nullopt);
+    if (e->mimeData()->hasText())
+        DropText(e);
 }
 
 void DocumentEditor::focusInEvent(QFocusEvent* e) {

@@ -6,6 +6,7 @@
 // replaced as it comes in, and replacementsMade tells how many characters.
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <optional>
 
 #include "store/lines.h"
 #include "text/line_buffer.h"
@@ -39,6 +40,8 @@ public:
     bool canPaste() const;
     // Types text at the caret (replacing the selection) as one undo step.
     void InsertText(const QString& text);
+    // Puts text in place of the range, as one undo step (assistive technology's editing).
+    void ReplaceText(toc::TextRange range, const QString& text);
     // The caret there (the range selected), the view scrolled to show it.
     void MoveCaret(toc::TextPosition at, bool keepAnchor = false);
     void Select(toc::TextRange range);
@@ -77,6 +80,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
+    void dragLeaveEvent(QDragLeaveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -87,8 +91,19 @@ private:
     std::string Storable(const QString& text);
     bool MoveByKey(QKeyEvent* e);
     bool EditByKey(QKeyEvent* e);
-    void TextChangedInBuffer();
+    void TextChangedInBuffer(const toc::TextChange& change);
     void CaretMoved();
+    // The widest line in cells, measured anew or (a change within a line) grown by the change.
+    void MeasureWidth(const toc::TextChange& change);
+    // After a change of the selection: the X11 selection takes it once the editor is idle.
+    void SelectionChanged();
+    void OfferSelection();
+    // Mouse gestures beyond a click (editor_mouse_gestures.cpp): the triple click that
+    // selects a line, and the drag of the selection to another place or program.
+    bool SelectLineOnTripleClick(QMouseEvent* e);
+    void StartSelectionDrag();
+    void DropText(QDropEvent* e);
+    void ShowDropCaret(std::optional<toc::TextPosition> at);
     void UpdateScrollBars();
     void EnsureCaretVisible();
     void RestartBlink();
@@ -99,9 +114,17 @@ private:
     int charWidth_ = 8;
     int lineHeight_ = 16;
     int ascent_ = 12;
-    int widestLine_ = 0;   // in columns
-    int goalColumn_ = -1;  // where Up and Down aim, kept across short lines
+    int widestLine_ = 0;            // in cells, tabs expanded
+    int goalColumn_ = -1;           // where Up and Down aim, kept across short lines
+    bool keepGoalColumn_ = false;   // while Up or Down moves the caret
+    toc::TextRange lastSelection_;  // for telling a change of the selection
     bool caretShown_ = true;
+    QBasicTimer offerSelection_;  // the X11 selection is offered once the editor is idle
+    QBasicTimer tripleClick_;     // runs after a double click: a click now selects the line
+    QPoint tripleClickPoint_;
+    std::optional<QPoint> dragStart_;             // a press on the selection that may become a drag
+    bool dragging_ = false;                       // a drag of the editor's own selection runs
+    std::optional<toc::TextPosition> dropCaret_;  // where dragged text would go in
     QBasicTimer blink_;
     QBasicTimer autoScroll_;  // a selection dragged past the edge goes on while the button is held
     QPoint dragPoint_;

@@ -7,6 +7,47 @@
 
 namespace tocvert {
 
+void AnnounceTextChange(DocumentEditor* editor, const toc::TextChange& change) {
+    if (!QAccessible::isActive())
+        return;
+    const toc::LineBuffer& b = editor->Buffer();
+    const int at = b.OffsetOf(change.start);
+    const QString inserted = ui::ToEditorText(b.TextIn({change.start, change.end}));
+    // Where the change did not keep what it removed, its length in spaces, as the toolkit's
+    // own editors tell it.
+    const QString removed = change.removed.empty()
+                                ? QString(static_cast<qsizetype>(change.removedSize), u' ')
+                                : ui::ToEditorText(change.removed);
+    if (removed.isEmpty() && inserted.isEmpty())
+        return;
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent event(editor, at, inserted);
+        QAccessible::updateAccessibility(&event);
+    } else if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent event(editor, at, removed);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextUpdateEvent event(editor, at, removed, inserted);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void AnnounceCaret(DocumentEditor* editor, bool selectionChanged) {
+    // Offsets cost a pass over the lines: only when something listens.
+    if (!QAccessible::isActive())
+        return;
+    const toc::LineBuffer& b = editor->Buffer();
+    if (selectionChanged) {
+        const toc::TextRange selection = b.Selection();
+        QAccessibleTextSelectionEvent event(editor, b.OffsetOf(selection.start),
+                                            b.OffsetOf(selection.end));
+        event.setCursorPosition(b.OffsetOf(b.Caret()));
+        QAccessible::updateAccessibility(&event);
+    }
+    QAccessibleTextCursorEvent event(editor, b.OffsetOf(b.Caret()));
+    QAccessible::updateAccessibility(&event);
+}
+
 DocumentEditorAccessible::DocumentEditorAccessible(DocumentEditor* editor)
     : QAccessibleWidget(editor, QAccessible::EditableText) {}
 
@@ -23,6 +64,8 @@ DocumentEditor* DocumentEditorAccessible::Editor() const {
 void* DocumentEditorAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
 }
 
@@ -108,6 +151,23 @@ void DocumentEditorAccessible::scrollToSubstring(int startIndex, int) {
 QString DocumentEditorAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
     *startOffset = *endOffset = offset;
     return {};
+}
+
+}  // namespace tocvert
+
+namespace tocvert {
+
+void DocumentEditorAccessible::deleteText(int startOffset, int endOffset) {
+    replaceText(startOffset, endOffset, {});
+}
+
+void DocumentEditorAccessible::insertText(int offset, const QString& text) {
+    replaceText(offset, offset, text);
+}
+
+void DocumentEditorAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
+    const toc::LineBuffer& b = Editor()->Buffer();
+    Editor()->ReplaceText({b.PositionOf(startOffset), b.PositionOf(endOffset)}, text);
 }
 
 }  // namespace tocvert

@@ -24,6 +24,21 @@ int ShownColumn(std::string_view line, int column) {
     return shown + (column - static_cast<int>(end));
 }
 
+int ShownWidth(std::string_view line) {
+    return ShownColumn(line, static_cast<int>(line.size()));
+}
+
+int WidestShownLine(const toc::PackedLines& lines) {
+    int widest = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        // No byte takes more than a tab stop: most lines need no look for tabs.
+        if (line.size() * kTabStop > static_cast<std::size_t>(widest))
+            widest = std::max(widest, ShownWidth(line));
+    }
+    return widest;
+}
+
 // The place in the line nearest to a screen column.
 int ColumnAtShown(std::string_view line, int target) {
     int shown = 0;

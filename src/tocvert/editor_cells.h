@@ -4,6 +4,8 @@
 #include <QString>
 #include <string_view>
 
+#include "text/packed_lines.h"
+
 class QPainter;
 
 namespace tocvert {
@@ -12,6 +14,10 @@ inline constexpr int kTabStop = 8;
 
 // The cell column of a place in the line (0 .. its size).
 int ShownColumn(std::string_view line, int column);
+// The cells the whole line takes.
+int ShownWidth(std::string_view line);
+// The cells the widest of the lines takes.
+int WidestShownLine(const toc::PackedLines& lines);
 // The place in the line nearest to a cell column.
 int ColumnAtShown(std::string_view line, int target);
 // The line as drawn: its code page 866 glyphs, tabs as spaces up to the next stop.

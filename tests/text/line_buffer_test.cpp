@@ -17,7 +17,7 @@ TEST(LineBuffer, TypingBreakingAndJoiningLinesUndoToTheSameTextAndCaret) {
     const Lines start{"abc", "def"};
     LineBuffer b = BufferOf(start);
     int changes = 0;
-    b.changed = [&] { ++changes; };
+    b.changed = [&](const TextChange&) { ++changes; };
     b.SetCaret({0, 1});
     b.ReplaceSelection("X");
     EXPECT_EQ(b.ShownLines(), (Lines{"aXbc", "def"}));
@@ -114,6 +114,137 @@ TEST(LineBuffer, TextSurvivesTheRepackingOfItsBytes) {
     while (b.Undo()) {
     }
     EXPECT_EQ(b.ShownLines(), start);
+}
+
+// The text with its lines joined by line feeds: what a change's offsets count in.
+std::string Flat(const LineBuffer& b) {
+    std::string text;
+    for (int i = 0; i < b.LineCount(); ++i) (text += i ? "\n" : "") += b.Line(i);
+    return text;
+}
+
+// Every change, told as characters, turns the text before it into the text after it: the
+// removed characters are where the change says, and the text between its start and end is
+// what came in.
+TEST(LineBuffer, EveryChangeIsToldAsTheCharactersItReplaced) {
+    struct Case {
+        const char* what;
+        Lines start;
+        std::function<void(LineBuffer&)> change;
+    };
+    const Lines abc{"abc", "de", "f"};
+    const auto replace = [](TextRange range, const char* text) {
+        return [=](LineBuffer& b) { b.Replace(range, text); };
+    };
+    const auto apply = [](LineReplacements rs) { return [=](LineBuffer& b) { b.Apply(rs); }; };
+    const Case cases[] = {
+        {"typing", abc, replace({{0, 1}, {0, 1}}, "X")},
+        {"a line break", abc, replace({{1, 1}, {1, 1}}, "\n")},
+        {"deleting across lines", abc, replace({{0, 2}, {2, 0}}, "")},
+        {"pasting over a selection", abc, replace({{0, 1}, {1, 1}}, "1\n2\n3")},
+        {"lines rewritten", abc, apply({{0, 1, {"*"}}, {2, 1, {"g", "h"}}})},
+        {"lines in front of the first", abc, apply({{0, 0, {"x", "y"}}})},
+        {"lines after the last", abc, apply({{3, 0, {"x", "y"}}})},
+        {"the first lines deleted", abc, apply({{0, 2, {}}})},
+        {"the last lines deleted", abc, apply({{1, 2, {}}})},
+        {"every line deleted", abc, apply({{0, 3, {}}})},
+        {"a new text", abc,
+         [](LineBuffer& b) {
+             b.SetLines({"new", "text"});
+         }},
+    };
+    for (const Case& c : cases) {
+        LineBuffer b = BufferOf(c.start);
+        std::vector<TextChange> told;
+        std::vector<std::string> removed;
+        b.changed = [&](const TextChange& change) {
+            told.push_back(change);
+            removed.emplace_back(change.removed);
+        };
+        // The change, its undo and its redo, each against the text before it.
+        std::vector<std::string> texts{Flat(b)};
+        c.change(b);
+        texts.push_back(Flat(b));
+        if (b.Undo()) {
+            texts.push_back(Flat(b));
+            b.Redo();
+            texts.push_back(Flat(b));
+        }
+        ASSERT_EQ(told.size(), texts.size() - 1) << c.what;
+        for (std::size_t i = 0; i < told.size(); ++i) {
+            const TextChange& t = told[i];
+            const auto from = static_cast<std::size_t>(b.OffsetOf(t.start));
+            std::string rebuilt = texts[i];
+            ASSERT_LE(from + t.removedSize, rebuilt.size()) << c.what << " step " << i;
+            if (!removed[i].empty()) {
+                EXPECT_EQ(rebuilt.substr(from, t.removedSize), removed[i]) << c.what << " " << i;
+            }
+            const std::size_t insertedSize =
+                texts[i + 1].size() - (texts[i].size() - t.removedSize);
+            rebuilt.replace(from, t.removedSize, texts[i + 1], from, insertedSize);
+            EXPECT_EQ(rebuilt, texts[i + 1]) << c.what << " step " << i;
+            // The end is where the inserted characters end (offsets in the text after).
+            LineBuffer after = BufferOf(SplitAtEveryLineFeed(texts[i + 1]));
+            EXPECT_EQ(after.OffsetOf(t.end) - after.OffsetOf(t.start),
+                      static_cast<int>(insertedSize))
+                << c.what << " step " << i;
+        }
+    }
+}
+
+// A typed character is kept for undo as itself, not as a copy of its line: keys on a line
+// of 2 MB keep a few bytes.
+TEST(LineBuffer, UndoOfTypingOnALongLineKeepsTheCharactersNotTheLine) {
+    const std::string longLine(2'000'000, 'x');
+    LineBuffer b = BufferOf({"first", longLine});
+    b.SetCaret({1, 1'000'000});
+    for (int i = 0; i < 30; ++i) b.ReplaceSelection("a");
+    b.Replace({{1, 0}, {1, 1}}, "");  // a Delete keeps the character deleted
+    EXPECT_LT(b.HistoryBytes(), 1000u);
+    for (int i = 0; i < 20; ++i) b.Undo();
+    EXPECT_LT(b.HistoryBytes(), 1000u);
+    while (b.Undo()) {
+    }
+    EXPECT_TRUE(b.Line(1) == longLine);
+    EXPECT_EQ(b.Caret(), (TextPosition{1, 1'000'000}));
+    while (b.Redo()) {
+    }
+    EXPECT_EQ(b.Line(1).substr(999'999, 31), std::string(30, 'a') + 'x');
+    // Line replacements keep the lines they replaced.
+    b.Apply({{0, 1, {"changed"}}});
+    EXPECT_GE(b.HistoryBytes(), 5u);
+}
+
+// A dragged selection moves (or is copied) as one step and stays selected at its new place.
+TEST(LineBuffer, MovesAndCopiesTextAsOneStep) {
+    const Lines start{"one two", "three", "four"};
+    struct Case {
+        TextRange range;
+        TextPosition to;
+        bool copy;
+        Lines lines;
+        std::string selected;
+    };
+    const Case cases[] = {
+        {{{0, 4}, {0, 7}}, {0, 0}, false, {"twoone ", "three", "four"}, "two"},
+        {{{0, 0}, {0, 4}}, {2, 4}, false, {"two", "three", "fourone "}, "one "},
+        {{{0, 4}, {1, 2}}, {2, 0}, false, {"one ree", "two", "thfour"}, "two\nth"},
+        {{{1, 0}, {1, 5}}, {0, 3}, true, {"onethree two", "three", "four"}, "three"},
+        // Onto itself: nothing moves.
+        {{{0, 0}, {1, 2}}, {0, 5}, false, start, "one two\nth"},
+    };
+    for (const Case& c : cases) {
+        LineBuffer b = BufferOf(start);
+        b.Select(c.range);
+        b.MoveText(c.range, c.to, c.copy);
+        EXPECT_EQ(b.ShownLines(), c.lines);
+        EXPECT_EQ(b.SelectedText(), c.selected);
+        if (c.lines != start) {
+            EXPECT_EQ(b.UndoSteps(), 1u);
+            b.Undo();
+            EXPECT_EQ(b.ShownLines(), start);
+        }
+    }
 }
 
 TEST(LineBuffer, KeepsTheLastHundredSteps) {
