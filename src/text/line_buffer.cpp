@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/text.h"
+#include "text/follow_change.h"
 
 namespace toc {
 namespace {
@@ -193,8 +194,9 @@ void LineBuffer::Apply(const LineReplacements& replacements) {
         return;
     const TextPosition before = caret_;
     LineReplacements undo = ApplyReplacements(replacements);
-    caret_ = Clamped(caret_);
-    anchor_ = Clamped(anchor_);
+    const CaretAndAnchor followed = FollowChange({caret_, anchor_}, undo, lines_);
+    caret_ = Clamped(followed.caret);
+    anchor_ = Clamped(followed.anchor);
     Record(std::move(undo), before);
     Changed();
 }
