@@ -102,11 +102,13 @@ void DocumentEditor::SetLines(toc::Lines lines) {
 }
 
 void DocumentEditor::Undo() {
-    buffer_.Undo();
+    if (buffer_.Undo())
+        emit historyStepped();
 }
 
 void DocumentEditor::Redo() {
-    buffer_.Redo();
+    if (buffer_.Redo())
+        emit historyStepped();
 }
 
 QString DocumentEditor::ShownText() const {

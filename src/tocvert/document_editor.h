@@ -63,6 +63,8 @@ signals:
     void textChanged();
     void cursorPositionChanged();
     void replacementsMade(int count);
+    // An undo or redo took a step of the history (it may have changed TOC blocks).
+    void historyStepped();
 
 protected:
     bool event(QEvent* e) override;

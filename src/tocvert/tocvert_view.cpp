@@ -88,6 +88,7 @@ CTocvertView::CTocvertView(CTocvertDoc& doc, ViewHost& host, const toc::Clock& c
     connect(editor_, &DocumentEditor::textChanged, this, &CTocvertView::TextChanged);
     connect(editor_, &DocumentEditor::cursorPositionChanged, this,
             &CTocvertView::ShowCaretPosition);
+    connect(editor_, &DocumentEditor::historyStepped, this, &CTocvertView::FollowUndoneBlocks);
     // The command rules run whenever the program goes idle; asking the clipboard there would
     // wake it again with the answer (another program owns the clipboard): the answer is
     // taken when the clipboard changes.
@@ -155,6 +156,14 @@ void CTocvertView::RebuildTocList() {
 void CTocvertView::RefreshToc(bool keepPosition) {
     RebuildTocList();
     host_.FillTocPanel(tocList, keepPosition, false);
+}
+
+void CTocvertView::FollowUndoneBlocks() {
+    TocList now = tocvert::RebuildTocList(editor_->Buffer().Packed(), doc_.levelShown);
+    const bool same = toc::SameBlockTexts(now, tocList);
+    tocList = std::move(now);
+    if (!same)
+        host_.FillTocPanel(tocList, true, false);
 }
 
 void CTocvertView::ScrollToTocEntry(int index) {
