@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/text.h"
+
 namespace toc {
 namespace {
 
@@ -21,22 +23,13 @@ std::string Joined(const PackedLines& lines, std::size_t first, std::size_t coun
     return text;
 }
 
-std::string Joined(const Lines& lines) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            text += '\n';
-        text += lines[i];
-    }
-    return text;
-}
-
 // The place at the offset into text, a place of the lines joined by '\n' that start at line.
 TextPosition PlaceAt(std::string_view text, std::size_t offset, int line) {
     const std::string_view before = text.substr(0, offset);
     const std::size_t lastBreak = before.rfind('\n');
     const auto breaks = std::count(before.begin(), before.end(), '\n');
-    const std::size_t column = lastBreak == std::string_view::npos ? offset : offset - lastBreak - 1;
+    const std::size_t column =
+        lastBreak == std::string_view::npos ? offset : offset - lastBreak - 1;
     return {line + static_cast<int>(breaks), static_cast<int>(column)};
 }
 
@@ -44,11 +37,12 @@ TextPosition PlaceAt(std::string_view text, std::size_t offset, int line) {
 // count - 1 of now.
 Followed WithinRewrite(TextPosition at, int oldFirst, const Lines& old, const PackedLines& now,
                        int first, int count) {
-    const std::string before = Joined(old);
-    const std::string after = Joined(now, static_cast<std::size_t>(first),
-                                     static_cast<std::size_t>(count));
+    const std::string before = JoinWithLineFeeds(old);
+    const std::string after =
+        Joined(now, static_cast<std::size_t>(first), static_cast<std::size_t>(count));
     std::size_t offset = 0;
-    for (int i = oldFirst; i < at.line; ++i) offset += old[static_cast<std::size_t>(i - oldFirst)].size() + 1;
+    for (int i = oldFirst; i < at.line; ++i)
+        offset += old[static_cast<std::size_t>(i - oldFirst)].size() + 1;
     offset += std::min<std::size_t>(static_cast<std::size_t>(at.column),
                                     old[static_cast<std::size_t>(at.line - oldFirst)].size());
     const std::size_t shorter = std::min(before.size(), after.size());

@@ -75,11 +75,13 @@ std::string ExpandTabs(std::string_view line, int tabStop) {
 }
 
 std::vector<PrintPage> LayOutPages(const PackedLines& lines, PageSize size) {
-    return LayOut(lines.size(), [&](std::size_t i) { return lines[i]; }, size);
+    return LayOut(
+        lines.size(), [&](std::size_t i) { return lines[i]; }, size);
 }
 
 std::vector<PrintPage> LayOutPages(const Lines& lines, PageSize size) {
-    return LayOut(lines.size(), [&](std::size_t i) { return std::string_view(lines[i]); }, size);
+    return LayOut(
+        lines.size(), [&](std::size_t i) { return std::string_view(lines[i]); }, size);
 }
 
 }  // namespace toc

@@ -53,15 +53,15 @@ private slots:
         const toc::CUpperCaseWordsDict words;
         toc::UiPanelPrompter prompter(&frame);
         std::vector<std::unique_ptr<QWidget>> dialogs;
-        dialogs.push_back(
-            std::make_unique<tocvert::FindDialog>(frame.View()->Editor(), nullptr));
+        dialogs.push_back(std::make_unique<tocvert::FindDialog>(frame.View()->Editor(), nullptr));
         dialogs.push_back(std::make_unique<tocvert::COptionsDlg>(toc::WorkflowOptions{},
                                                                  toc::EngineOptions{}, nullptr));
         dialogs.push_back(std::make_unique<toc::CFilterDlg>(filter));
         dialogs.push_back(std::make_unique<toc::CDocDictDlg>(kinds, prompter));
         dialogs.push_back(std::make_unique<toc::CUpperCaseWordsDlg>(words, prompter));
-        dialogs.push_back(std::make_unique<ui::FolderChooser>(
-            QStringLiteral("Выбор папки"), QStringLiteral("Выберете папку"), std::nullopt, nullptr));
+        dialogs.push_back(std::make_unique<ui::FolderChooser>(QStringLiteral("Выбор папки"),
+                                                              QStringLiteral("Выберете папку"),
+                                                              std::nullopt, nullptr));
         dialogs.push_back(std::make_unique<QMessageBox>(
             QMessageBox::Question, QStringLiteral("Tocvert"), QStringLiteral("?"),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
