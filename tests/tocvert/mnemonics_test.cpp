@@ -62,6 +62,8 @@ private slots:
         dialogs.push_back(std::make_unique<ui::FolderChooser>(QStringLiteral("Выбор папки"),
                                                               QStringLiteral("Выберете папку"),
                                                               std::nullopt, nullptr));
+        dialogs.push_back(std::make_unique<ui::ProgressDialog>(
+            QStringLiteral("Конвертирование оглавлений"), nullptr));
         dialogs.push_back(std::make_unique<QMessageBox>(
             QMessageBox::Question, QStringLiteral("Tocvert"), QStringLiteral("?"),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
