@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/text.h"
+#include "text/follow_change.h"
 
 namespace toc {
 namespace {
@@ -199,8 +200,9 @@ void LineBuffer::Apply(const LineReplacements& replacements) {
     step.caretBefore = caret_;
     TextChange change;
     step.lines = ApplyReplacements(replacements, change);
-    caret_ = step.caretAfter = Clamped(caret_);
-    anchor_ = Clamped(anchor_);
+    const CaretAndAnchor followed = FollowChange({caret_, anchor_}, step.lines, lines_);
+    caret_ = step.caretAfter = Clamped(followed.caret);
+    anchor_ = Clamped(followed.anchor);
     Record(std::move(step));
     Changed(change);
 }

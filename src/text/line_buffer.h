@@ -99,7 +99,8 @@ public:
     // range and the caret after it; ReplaceSelection the same for the selection.
     void Replace(TextRange range, std::string_view text);
     void ReplaceSelection(std::string_view text);
-    // Ascending, not overlapping replacements as one step; the caret stays (clamped).
+    // Ascending, not overlapping replacements as one step; the caret and the selection follow
+    // the text they were on (follow_change.h).
     void Apply(const LineReplacements& replacements);
     // The text of the range moved (or copied) to another place as one step, and selected
     // there; a move onto the range itself changes nothing.

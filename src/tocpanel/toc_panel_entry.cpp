@@ -1,5 +1,7 @@
 #include "tocpanel/toc_panel_entry.h"
 
+#include <algorithm>
+
 #include "store/marker_line.h"
 #include "tocpanel/content_filter.h"
 #include "text/packed_lines.h"
@@ -10,6 +12,11 @@ int CountLevelMarks(std::string_view text) {
     const std::size_t stars = text.find_first_not_of('*');
     const std::size_t count = stars == std::string_view::npos ? text.size() : stars;
     return count == 0 ? 0 : static_cast<int>(count) - 1;
+}
+
+bool SameBlockTexts(const TocList& a, const TocList& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const TocListEntry& x, const TocListEntry& y) { return x.text == y.text; });
 }
 
 std::string PanelItemText(std::string_view text) {

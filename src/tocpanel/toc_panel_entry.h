@@ -26,6 +26,9 @@ using TocList = std::vector<TocListEntry>;
 // The number of leading asterisks minus one; 0 for an empty text or one without them.
 int CountLevelMarks(std::string_view text);
 
+// Whether the two lists hold the same blocks in the same order, wherever their lines stand.
+bool SameBlockTexts(const TocList& a, const TocList& b);
+
 // An entry's text as the panel shows it: each line without the layout's padding (trimmed,
 // runs of spaces made one), so that it wraps cleanly in a narrow panel. The text in the
 // editor keeps its bytes.

@@ -18,6 +18,7 @@
 
 #include "tocvert/document_editor_accessible.h"
 #include "tocvert/editor_cells.h"
+#include "tocvert/text_printing.h"
 #include "uicommon/editor_text.h"
 
 namespace tocvert {
@@ -106,11 +107,13 @@ void DocumentEditor::SetLines(toc::Lines lines) {
 }
 
 void DocumentEditor::Undo() {
-    buffer_.Undo();
+    if (buffer_.Undo())
+        emit historyStepped();
 }
 
 void DocumentEditor::Redo() {
-    buffer_.Redo();
+    if (buffer_.Redo())
+        emit historyStepped();
 }
 
 QString DocumentEditor::ShownText() const {
@@ -391,20 +394,7 @@ void DocumentEditor::resizeEvent(QResizeEvent* e) {
 }
 
 void DocumentEditor::Print(QPrinter* printer) const {
-    QPainter painter(printer);
-    painter.setFont(font());
-    const QFontMetrics metrics(font(), printer);
-    const int height = printer->pageLayout().paintRectPixels(printer->resolution()).height();
-    int y = 0;
-    for (int i = 0; i < buffer_.LineCount(); ++i) {
-        if (y + metrics.height() > height) {
-            printer->newPage();
-            y = 0;
-        }
-        DrawCells(painter, 0, y + metrics.ascent(), ShownLine(buffer_.Line(i)),
-                  metrics.horizontalAdvance(QLatin1Char('M')));
-        y += metrics.height();
-    }
+    PrintText(*printer, font(), buffer_);
 }
 
 // ---- Keys, mouse, input methods ----------------------------------------------------------

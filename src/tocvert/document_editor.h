@@ -51,7 +51,8 @@ public:
     // The cell of a place on the viewport, and the place nearest to a viewport point.
     QRect CellRect(toc::TextPosition at) const;
     toc::TextPosition PositionAt(QPoint point) const;
-    // Every line on the printer's pages, in the editor's font.
+    // The text (or the selection the printer's range asks for) on the printer's pages, in the
+    // editor's font, long lines wrapped at the page width.
     void Print(QPrinter* printer) const;
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -66,6 +67,8 @@ signals:
     void textChanged();
     void cursorPositionChanged();
     void replacementsMade(int count);
+    // An undo or redo took a step of the history (it may have changed TOC blocks).
+    void historyStepped();
 
 protected:
     bool event(QEvent* e) override;

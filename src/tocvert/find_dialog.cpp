@@ -35,12 +35,12 @@ FindDialog::FindDialog(DocumentEditor* editor, QWidget* parent) : QDialog(parent
     findEdit = new QLineEdit(this);
     findEdit->setMinimumWidth(280);
     grid->addWidget(findEdit, 0, 1);
-    replaceLabel_ = new QLabel(QStringLiteral("&Заменить на:"), this);
+    replaceLabel_ = new QLabel(QStringLiteral("За&менить на:"), this);
     grid->addWidget(replaceLabel_, 1, 0);
     replaceEdit = new QLineEdit(this);
     grid->addWidget(replaceEdit, 1, 1);
     matchCase = new QCheckBox(QStringLiteral("С учётом &регистра"), this);
-    backwards = new QCheckBox(QStringLiteral("&Вверх"), this);
+    backwards = new QCheckBox(QStringLiteral("Вв&ерх"), this);
     grid->addWidget(matchCase, 2, 1);
     grid->addWidget(backwards, 3, 1);
     auto* findButton = new QPushButton(QStringLiteral("Найти &далее"), this);

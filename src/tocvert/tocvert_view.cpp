@@ -21,6 +21,7 @@
 #include "uicommon/engine_settings.h"
 #include "tocvert/find_dialog.h"
 #include "tocvert/options_dlg.h"
+#include "tocvert/text_printing.h"
 #include "tocvert/tocvert_doc.h"
 #include "tocvert/trash.h"
 #include "tocvert/window_texts.h"
@@ -88,6 +89,7 @@ CTocvertView::CTocvertView(CTocvertDoc& doc, ViewHost& host, const toc::Clock& c
     connect(editor_, &DocumentEditor::textChanged, this, &CTocvertView::TextChanged);
     connect(editor_, &DocumentEditor::cursorPositionChanged, this,
             &CTocvertView::ShowCaretPosition);
+    connect(editor_, &DocumentEditor::historyStepped, this, &CTocvertView::FollowUndoneBlocks);
     // The command rules run whenever the program goes idle; asking the clipboard there would
     // wake it again with the answer (another program owns the clipboard): the answer is
     // taken when the clipboard changes.
@@ -155,6 +157,14 @@ void CTocvertView::RebuildTocList() {
 void CTocvertView::RefreshToc(bool keepPosition) {
     RebuildTocList();
     host_.FillTocPanel(tocList, keepPosition, false);
+}
+
+void CTocvertView::FollowUndoneBlocks() {
+    TocList now = tocvert::RebuildTocList(editor_->Buffer().Packed(), doc_.levelShown);
+    const bool same = toc::SameBlockTexts(now, tocList);
+    tocList = std::move(now);
+    if (!same)
+        host_.FillTocPanel(tocList, true, false);
 }
 
 void CTocvertView::ScrollToTocEntry(int index) {
@@ -511,12 +521,22 @@ QPrinter& CTocvertView::Printer() {
 void CTocvertView::Print() {
     QPrinter& printer = Printer();
     QPrintDialog dialog(&printer, this);
+    QAbstractPrintDialog::PrintDialogOptions offered =
+        QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+        QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize;
+    if (editor_->Buffer().HasSelection())
+        offered |= QAbstractPrintDialog::PrintSelection;
+    dialog.setOptions(offered);
+    dialog.setMinMax(1, PrintedPageCount(printer, editor_->font(), editor_->Buffer()));
     if (dialog.exec() == QDialog::Accepted)
         editor_->Print(&printer);
 }
 
 void CTocvertView::PrintPreview() {
-    QPrintPreviewDialog preview(&Printer(), this);
+    QPrinter& printer = Printer();
+    // The preview shows the whole text, whatever range the last print took.
+    printer.setPrintRange(QPrinter::AllPages);
+    QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, editor_,
             [this](QPrinter* p) { editor_->Print(p); });
     preview.exec();

@@ -58,6 +58,9 @@ public:
     toc::Lines GetEditorLines() const;
     void RebuildTocList();
     void RefreshToc(bool keepPosition);
+    // After an undo or redo in the editor: the panel refilled, keeping its position, when
+    // the blocks differ from those listed; else only their lines are taken, and the marks stay.
+    void FollowUndoneBlocks();
     void ScrollToTocEntry(int index);
     void UpdateTitle();
 

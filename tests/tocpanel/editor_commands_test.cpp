@@ -71,7 +71,9 @@ private slots:
         const TocList shown = ListOf(lines);
         const TocCommandResult result = DeleteTocBlocks({buffer.Packed(), shown, {1}, kAll});
         buffer.Apply(result.replacements);
-        QCOMPARE(buffer.DocumentLines(), ApplyReplacements(lines, result.replacements));
+        // Every line in front of the block stays.
+        QCOMPARE(buffer.DocumentLines(),
+                 Lines(lines.begin(), lines.begin() + shown[1].firstLine));
     }
 
     void deleteItemsInSelectionKeepsTwoEmptyTags() {

@@ -273,12 +273,21 @@ TEST(DeleteTocBlocks, RemovesExactlyTheMarkedBlocks) {
     EXPECT_EQ(Cp1251ToUtf8(result[1]), "Текст 1");
 }
 
-TEST(DeleteTocBlocks, LastBlockAtTheEndOfTheText) {
-    Command cmd{MakeLevels({1, 2})};
-    cmd.lines.pop_back();
+TEST(DeleteTocBlocks, ABlockThatEndsTheTextKeepsTheLineBreakInFrontOfIt) {
+    // No line break after the "КОН" line: the text then ends with the one in front of the
+    // "ОГЛ" line, an empty last line, and the blank line before the block stays a line.
+    Command cmd{{Utf8ToCp1251("Текст"), "", MarkerLine(Marker::TocOpen), "*",
+                 Utf8ToCp1251("Глава 1. Один"), MarkerLine(Marker::TocClose)}};
     cmd.shown = ListOf(cmd.lines);
-    const Lines result = cmd.Apply(DeleteTocBlocks(cmd.Input({1})));
-    EXPECT_EQ(Cp1251ToUtf8(result.back()), "Текст 1");
+    EXPECT_EQ(cmd.Apply(DeleteTocBlocks(cmd.Input({0}))), (Lines{Utf8ToCp1251("Текст"), "", ""}));
+
+    Command last{MakeLevels({1, 2})};
+    last.lines.pop_back();
+    last.shown = ListOf(last.lines);
+    const Lines result = last.Apply(DeleteTocBlocks(last.Input({0, 1})));
+    ASSERT_EQ(result.size(), 3u);
+    EXPECT_EQ(Cp1251ToUtf8(result[1]), "Текст 1");
+    EXPECT_EQ(result[2], "");
 }
 
 TEST(ConvertTocCase, ConvertsTheMarkedItemsOnly) {

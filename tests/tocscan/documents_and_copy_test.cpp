@@ -16,6 +16,7 @@
 #include "tocscan/tocscan_app.h"
 #include "tocscan/tocscan_fixture.h"
 #include "tocscan/view_error_dlg.h"
+#include "tocvert/mnemonic_clashes.h"
 #include "uicommon/caption_width.h"
 #include "uicommon/command_table.h"
 #include "uicommon/prompter.h"
@@ -148,8 +149,9 @@ private slots:
         QVERIFY(dialog.List()->isReadOnly());
     }
 
-    // The window manager cuts a caption wider than the title bar leaves it.
-    void everyDialogIsWideEnoughForItsCaption() {
+    // The window manager cuts a caption wider than the title bar leaves it; Alt with a letter
+    // two controls share reaches only one of them.
+    void everyDialogFitsItsCaptionAndGivesEachMnemonicOneControl() {
         const Lines documents = {"1"};
         FindingStore findings;
         findings.Add(TocFindings(1));
@@ -167,6 +169,8 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
             QVERIFY2(dialog->width() >= ui::CaptionWidth(dialog->windowTitle()),
                      qPrintable(dialog->windowTitle()));
+            const QStringList clashes = testing::MnemonicClashes(*dialog);
+            QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u"; ")));
         }
     }
 
