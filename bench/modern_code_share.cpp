@@ -6,6 +6,7 @@
 // of each item, UTF-8). With --list, the first N differences of each kind are shown; with
 // --by-rank, the expected levels follow the rank alone (every chapter at one level), not
 // the nesting.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,11 +35,14 @@ int main(int argc, char** argv) {
     std::string folder;
     std::size_t listed = 0;
     bool byRank = false;
+    std::uint32_t seed = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--write") == 0 && i + 1 < argc)
             folder = argv[++i];
         else if (std::strcmp(argv[i], "--by-rank") == 0)
             byRank = true;
+        else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
+            seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         else if (std::strcmp(argv[i], "--list") == 0 && i + 1 < argc)
             listed = std::strtoul(argv[++i], nullptr, 10);
         else
@@ -47,10 +51,11 @@ int main(int argc, char** argv) {
     if (articles <= 0) {
         std::fprintf(
             stderr,
-            "usage: modern_code_share [ARTICLES] [--write FOLDER] [--list N] [--by-rank]\n");
+            "usage: modern_code_share [ARTICLES] [--seed N] [--write FOLDER] [--list N] [--by-rank]\n");
         return 2;
     }
     for (toc::modern_code::CodeVariant variant : toc::modern_code::ModernCodeVariants(articles)) {
+        variant.options.seed = seed;
         if (byRank)
             variant.options.levels = toc::modern_code::LevelRule::Rank;
         const toc::modern_code::ModernCode code =
