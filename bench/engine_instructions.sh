@@ -11,7 +11,9 @@ cmake --build "$build" -j "$(nproc)" --target run_engine_once >/dev/null
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 printf '%8s %8s %18s %14s\n' MB variant instructions 'per MB'
-for mb in ${1:-1 4 16}; do
+sizes=("$@")
+[ ${#sizes[@]} -gt 0 ] || sizes=(1 4 16)
+for mb in "${sizes[@]}"; do
     for variant in convert convert+ext scan scan+ext; do
         valgrind --tool=callgrind --callgrind-out-file="$out" \
             --toggle-collect='toc::TocRecognizer::Run*' \
