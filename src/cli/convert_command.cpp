@@ -15,6 +15,7 @@
 #include "cli/cli_common.h"
 #include "cli/commands.h"
 #include "cli/document_converter.h"
+#include "cli/file_identity.h"
 #include "scan/process_in_order.h"
 #include "store/atomic_file.h"
 #include "store/clock.h"
@@ -60,11 +61,15 @@ private:
 
 // One job per distinct document. The same file named twice is converted once; two sources
 // of the same name would overwrite each other in the output folder, so the later ones fail.
+// An output file that is a source under another name (a hard or symbolic link, as folders
+// made with cp -al or rsync --link-dest hold) would be rewritten through to that source.
 std::vector<Job> PlanJobs(const std::vector<std::string>& files, const std::string& outputDir,
                           CanonicalFolders& folders) {
     std::vector<Job> jobs;
     std::set<std::string> seen;
     std::map<std::string, std::string> targets;  // output name -> its source
+    const std::set<FileIdentity> sources =
+        outputDir.empty() ? std::set<FileIdentity>() : IdentitiesOf(files);
     for (const std::string& file : files) {
         if (!seen.insert(folders.PathOf(file)).second)
             continue;
@@ -73,8 +78,12 @@ std::vector<Job> PlanJobs(const std::vector<std::string>& files, const std::stri
             job.target = (fs::path(outputDir) / fs::path(file).filename()).string();
             const auto [it, fresh] = targets.emplace(job.target, file);
             if (!fresh)
-                job.duplicate = file + ": не записан: в " + job.target + " уже записан " +
-                                it->second + " с тем же именем";
+                job.refusal = file + ": не записан: в " + job.target + " уже записан " +
+                              it->second + " с тем же именем";
+            else if (IsOneOf(job.target, sources))
+                job.refusal = file + ": не записан: " + job.target +
+                              " - это исходный документ под другим именем (ссылка на тот же "
+                              "файл), а исходные документы при --output не меняются";
         }
         jobs.push_back(std::move(job));
     }

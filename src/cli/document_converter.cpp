@@ -100,8 +100,8 @@ DocumentResult DocumentConverter::Convert(const Job& job) const {
 
 DocumentResult DocumentConverter::ConvertDocument(const Job& job) const {
     DocumentResult result;
-    if (!job.duplicate.empty()) {
-        result.messages.push_back(job.duplicate);
+    if (!job.refusal.empty()) {
+        result.messages.push_back(job.refusal);
         return result;
     }
     StoreMessages storeMessages;

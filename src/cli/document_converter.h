@@ -42,7 +42,7 @@ struct DocumentResult {
 struct Job {
     std::string source;
     std::string target;     // empty: the source itself
-    std::string duplicate;  // a message when the document must not be written
+    std::string refusal;  // a message when the document must not be written
 };
 
 class DocumentConverter {

@@ -122,6 +122,47 @@ TEST_F(ConvertCommandTest, SameNameTwiceIntoOneOutputFolderFails) {
         << run.err;
 }
 
+// An output folder made with cp -al or rsync --link-dest holds the sources under their own
+// names: writing there would rewrite the source itself. The same for a link to another
+// source. The document is refused, the rest converted.
+TEST_F(ConvertCommandTest, OutputFileThatIsASourceIsNeverWritten) {
+    const std::string law = ReadBytes(Doc("federal_law.rla"));
+    const std::string instruction = ReadBytes(Doc("old_form_instruction.rla"));
+    using Link = void (*)(const fs::path&, const fs::path&);
+    const std::pair<const char*, Link> links[] = {
+        {"hard", [](const fs::path& to, const fs::path& at) { fs::create_hard_link(to, at); }},
+        {"symbolic", [](const fs::path& to, const fs::path& at) { fs::create_symlink(to, at); }},
+    };
+    for (const auto& [kind, link] : links) {
+        SCOPED_TRACE(kind);
+        const fs::path out = root_ / (std::string("out_") + kind);
+        fs::create_directories(out);
+        link(Doc("federal_law.rla"), out / "federal_law.rla");
+        // Named otherwise, but the other source of the run.
+        link(Doc("federal_law.rla"), out / "old_form_instruction.rla");
+        const RunResult run = Run("convert --no-backup --output " + Quote(out) + " " +
+                                  Quote(Doc("federal_law.rla")) + " " +
+                                  Quote(Doc("old_form_instruction.rla")) + " " +
+                                  Quote(Doc("code_small_craft.rla")));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(ReadBytes(Doc("federal_law.rla")) == law);
+        EXPECT_TRUE(ReadBytes(Doc("old_form_instruction.rla")) == instruction);
+        EXPECT_NE(run.err.find("tocbatch: " + Doc("federal_law.rla").string() + ": не записан: " +
+                               (out / "federal_law.rla").string() +
+                               " - это исходный документ под другим именем"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_NE(run.err.find(Doc("old_form_instruction.rla").string() + ": не записан: "),
+                  std::string::npos)
+            << run.err;
+        EXPECT_NE(
+            run.err.find("преобразовано: 1, без изменений: 0, уже в новой форме: 0, с ошибками: 2"),
+            std::string::npos)
+            << run.err;
+        EXPECT_TRUE(fs::exists(out / "code_small_craft.rla"));
+    }
+}
+
 // The same document by its path, by a path through ".." and through a link to it: one job.
 TEST_F(ConvertCommandTest, SameDocumentNamedThreeWaysIsConvertedOnce) {
     fs::create_directories(root_ / "sub");
