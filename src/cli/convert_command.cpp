@@ -117,16 +117,29 @@ public:
         return CountText("преобразовано", Of(Outcome::Converted)) + ", " +
                CountText("без изменений", Of(Outcome::Unchanged)) + ", " +
                CountText(kAlreadyConvertedText, Of(Outcome::AlreadyConverted)) + ", " +
-               CountText("с ошибками", failed());
+               CountText("с ошибками", failed()) + ", " +
+               CountText("не документов", Of(Outcome::NotADocument));
     }
 
 private:
     std::size_t Of(Outcome outcome) const { return counts_[static_cast<std::size_t>(outcome)]; }
-    std::array<std::size_t, 4> counts_{};
+    std::array<std::size_t, 5> counts_{};
 };
 
+// A document left as something else than a document is a warning, seen also with --quiet.
+MessageIcon IconOf(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Failed:
+            return MessageIcon::Error;
+        case Outcome::NotADocument:
+            return MessageIcon::Exclamation;
+        default:
+            return MessageIcon::Information;
+    }
+}
+
 int RunConvert(const ConvertOptions& options) {
-    StderrReporter reporter;
+    StderrReporter reporter(options.input.quiet);
     if (!InputFilesUsable(options.input))
         return kExitUsage;
     EngineOptions engine;
@@ -161,7 +174,6 @@ int RunConvert(const ConvertOptions& options) {
     const std::vector<Job> jobs = PlanJobs(collected.files, options.outputDir, folders);
 
     ProgressBar progress(jobs.size(), "преобразование");
-    std::string outputFailure;  // --stdout
     InOrderOptions inOrder;
     inOrder.jobs = EffectiveJobs(options.input.jobs);
     inOrder.progress = [&](std::size_t done, std::size_t) { progress.Update(done); };
@@ -169,12 +181,8 @@ int RunConvert(const ConvertOptions& options) {
         jobs.size(), inOrder, [&](std::size_t i) { return converter.Convert(jobs[i]); },
         [&](std::size_t, DocumentResult&& result) {
             for (const std::string& message : result.messages)
-                reporter.ShowError(message, result.outcome == Outcome::Failed
-                                                ? MessageIcon::Error
-                                                : MessageIcon::Information);
+                reporter.ShowError(message, IconOf(result.outcome));
             counts.Add(result.outcome);
-            if (!result.outputFailure.empty())
-                outputFailure = std::move(result.outputFailure);  // one document only
         });
     progress.Finish();
     bool synced = true;
@@ -189,11 +197,8 @@ int RunConvert(const ConvertOptions& options) {
                                MessageIcon::Error);
     }
 
-    const bool outputWritten = outputFailure.empty();
-    if (!outputWritten)
-        reporter.ShowError(StandardOutputFailure(outputFailure), MessageIcon::Error);
-    reporter.ShowError(counts.Summary(), MessageIcon::Information);
-    return counts.failed() == 0 && outputWritten && synced ? kExitOk : kExitFindings;
+    reporter.ShowSummary(counts.Summary());
+    return counts.failed() == 0 && synced ? kExitOk : kExitFindings;
 }
 
 constexpr const char* kDescription =

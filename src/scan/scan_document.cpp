@@ -125,6 +125,7 @@ DocumentScan ScanSourceText(const std::string& path, const SourceText& text,
         {path, lines, text.headerLines(), text.documentNumber(), contextLines}, dictionaries,
         [&](auto visit) { text.ForEachTextLine(visit); }, [&] { return text.CopyTextLines(); });
     scan.cutAtEndOfFileByte = text.cutAtEndOfFileByte();
+    scan.noTextField = !text.hasTextField();
     return scan;
 }
 

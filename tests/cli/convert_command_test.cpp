@@ -184,7 +184,10 @@ TEST_F(ConvertCommandTest, FailedSaveSaysWhyAndKeepsWhatStood) {
     const RunResult run =
         Run("convert --output " + Quote(root_ / "out") + " " + Quote(Doc("federal_law.rla")));
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("Ошибка сохранения файла"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("tocbatch: " + (root_ / "out" / "federal_law.rla").string() +
+                           ": не удалось сохранить: "),
+              std::string::npos)
+        << run.err;
     EXPECT_NE(run.err.find("это папка"), std::string::npos) << run.err;
     EXPECT_TRUE(fs::is_directory(root_ / "out" / "federal_law.rla"));
 }
@@ -207,6 +210,25 @@ TEST_F(ConvertCommandTest, StdoutWritesWhatASaveWrites) {
     const RunResult refused = Run("convert --stdout " + Quote(Doc(kNewForm)));
     EXPECT_EQ(refused.status, 0);
     EXPECT_TRUE(refused.out == ReadBytes(Doc(kNewForm)));
+}
+
+// A document standard output did not take is no document: it counts as failed, whether
+// converted or passed on as it is.
+TEST_F(ConvertCommandTest, StdoutThatCannotBeWrittenFailsTheDocument) {
+    for (const std::string name : {"federal_law.rla", kNewForm}) {
+        SCOPED_TRACE(name);
+        const RunResult run = Run("convert --stdout " + Quote(Doc(name)), "/dev/null", "/dev/full");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("tocbatch: " + Doc(name).string() +
+                               ": не удалось записать в стандартный вывод: на диске не осталось "
+                               "места\n"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_NE(run.err.find("преобразовано: 0, без изменений: 0, уже в новой форме: 0, с "
+                               "ошибками: 1"),
+                  std::string::npos)
+            << run.err;
+    }
 }
 
 // A document the conversion leaves as it was is not written, even where the editor's round

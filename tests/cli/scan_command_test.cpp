@@ -49,7 +49,7 @@ TEST_F(ScanCommandTest, ExitStatuses) {
         {Scan(Quote(Doc("new_form_order.rla"))), 0},
         {Scan(d), 1},
         {Scan(d + " " + Quote(Doc("missing.rla"))), 3},
-        {Scan("--report " + Quote(root_ / "no" / "such" / "folder" / "r.txt") + " " + d), 3},
+        {Scan("--report " + Quote(root_ / "no" / "such" / "folder" / "r.txt") + " " + d), 2},
         {"scan", 2},
         {"scan --bogus " + d, 2},
         {"scan --jobs -1 " + d, 2},
@@ -95,6 +95,45 @@ TEST_F(ScanCommandTest, OutputReportAndListAreTocscans) {
                            ", файлов: 5"),
               std::string::npos)
         << run.err;
+}
+
+// A slip such as "scan --report *.rla" must not replace a document, and a file that cannot
+// be written is said before the scan: nothing is scanned, nothing written.
+TEST_F(ScanCommandTest, ReportThatWouldReplaceAnInputOrCannotBeWrittenIsRefusedFirst) {
+    const fs::path law = Doc("federal_law.rla");
+    const std::string original = ReadBytes(law);
+    fs::create_hard_link(law, root_ / "linked.txt");
+    fs::create_symlink(law, root_ / "symlinked.txt");
+    WriteBytes(root_ / "list.txt", law.string() + "\n");
+    const std::string r = Quote(root_ / "r.txt");
+    struct Case {
+        std::string options;
+        std::string message;  // after "tocbatch: "
+    };
+    const Case cases[] = {
+        {"--report " + Quote(law), "--report " + law.string() + ": имя документа .rla"},
+        {"--documents " + Quote(root_ / "new.RLA"), "--documents " + (root_ / "new.RLA").string()},
+        {"--report " + Quote(root_ / "linked.txt"), "это один из проверяемых файлов"},
+        {"--documents " + Quote(root_ / "symlinked.txt"), "это один из проверяемых файлов"},
+        {"--files-from " + Quote(root_ / "list.txt") + " --report " + Quote(root_ / "list.txt"),
+         "это один из проверяемых файлов"},
+        {"--report " + Quote(Settings()), "это один из проверяемых файлов"},
+        {"--report " + Quote(root_ / "no" / "r.txt"), "папка " + (root_ / "no").string() + ": "},
+        {"--report " + Quote(docs()), "это папка"},
+        {"--report " + r + " --documents " + r, "--report и --documents называют один файл"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        const RunResult run = Run(Scan(c.options + " " + Quote(law)));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("tocbatch: "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("Подробнее: tocbatch scan --help"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("находок:"), std::string::npos) << run.err;  // not scanned
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_TRUE(ReadBytes(law) == original);
+        EXPECT_FALSE(fs::exists(root_ / "r.txt"));
+    }
 }
 
 TEST_F(ScanCommandTest, OutputDoesNotDependOnJobs) {
