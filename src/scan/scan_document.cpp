@@ -48,7 +48,7 @@ std::vector<OldTocMark> FindMarks(ForEachLine forEachLine) {
 }
 
 DocumentScan OldTocFindings(const DocumentView& document, const std::vector<OldTocMark>& marks) {
-    DocumentScan scan{{}, true, std::nullopt};
+    DocumentScan scan{{}, true, std::nullopt, false};
     scan.findings.reserve(marks.size());
     const FindingTextCollector collector(document.lines(), document.contextLines);
     for (const OldTocMark& mark : marks) {
@@ -74,7 +74,7 @@ DocumentScan EngineFindings(const DocumentView& document, Lines copy,
     if (items.size() < 2)
         return {};
 
-    DocumentScan scan{{}, true, std::nullopt};
+    DocumentScan scan{{}, true, std::nullopt, false};
     scan.findings.reserve(items.size());
     const FindingTextCollector collector(document.lines(), document.contextLines);
     for (TocItem& item : items) {

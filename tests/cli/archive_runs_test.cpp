@@ -100,7 +100,9 @@ TEST_F(ArchiveRunTest, TextAfterAnEndOfFileByteIsNeverDropped) {
     const RunResult scan = Run("scan" + Settings() + Quote(cut));
     EXPECT_EQ(scan.status, 1);
     EXPECT_NE(scan.err.find(cut.string() + ": предупреждение: "), std::string::npos) << scan.err;
-    EXPECT_EQ(scan.out, Run("scan" + Settings() + Quote(Doc("old_form_instruction.rla"))).out);
+    // The findings of the document without the bytes after the end-of-file byte.
+    WriteBytes(cut, original);
+    EXPECT_EQ(scan.out, Run("scan" + Settings() + Quote(cut)).out);
 }
 
 // Run twice over a folder that also holds a file that is no document: the second run

@@ -104,6 +104,25 @@ TEST_F(CommandLineTest, HelpCommandShowsTheHelp) {
     for (const char* command : {"(convert)", "(scan)", "(outline)", "\n  outline "})
         EXPECT_NE(program.find(command), std::string::npos) << command << "\n" << program;
     EXPECT_NE(program.find("/nonexistent/Tocvert/Tocvert.ini"), std::string::npos) << program;
+    EXPECT_NE(program.find("\n  help [КОМАНДА]  "), std::string::npos) << program;
+    // Every reason a finding may give.
+    const std::string scan = Words(Help("scan --help"));
+    for (const char* reason :
+         {"\"Версия 7.0\"", "\"Отсутствует\"", "\"Нумерация\"", "\"version70\"", "\"missing\"",
+          "\"numbering\""})
+        EXPECT_NE(scan.find(reason), std::string::npos) << reason;
+}
+
+// An option that needs or excludes another keeps its description on its own line; the
+// constraint follows the description.
+TEST_F(CommandLineTest, ConstrainedOptionsKeepTheirDescriptionBesideThem) {
+    const std::string help = Help("convert --help");
+    for (const char* line : {"\n  -0,--null                       пути в списке",
+                             "\n  --stdout                        вывести",
+                             "\n  -o,--output ПАПКА               записать"})
+        EXPECT_NE(help.find(line), std::string::npos) << line << "\n" << help;
+    EXPECT_NE(Words(help).find("; несовместим с --stdout"), std::string::npos) << help;
+    EXPECT_NE(Words(help).find("; требует --files-from"), std::string::npos) << help;
 }
 
 // The version is the package's: the project's version in the build files.

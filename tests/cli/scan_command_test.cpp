@@ -88,7 +88,8 @@ TEST_F(ScanCommandTest, OutputReportAndListAreTocscans) {
     EXPECT_EQ(CountLines(run.out), scan.findings.size());
     const TocFinding& first = scan.findings.front();
     const std::string firstLine =
-        Cp1251ToUtf8(first.documentNumber) + "\t" + std::to_string(first.line) + "\t";
+        Cp1251ToUtf8(first.documentNumber) + "\t" + first.path + "\t" + std::to_string(first.line) +
+        "\t";
     EXPECT_EQ(run.out.rfind(firstLine, 0), 0u) << run.out;
     EXPECT_NE(run.err.find("находок: " + std::to_string(scan.findings.size()) +
                            ", документов с находками: " + std::to_string(scan.documentList.size()) +
@@ -192,9 +193,9 @@ TEST_F(ScanCommandTest, JsonEscapesAndShowsBoxCharacters) {
     EXPECT_EQ(run.out, expected);
 
     const RunResult lines = Run(Scan(Quote(root_ / "box.rla")));
-    EXPECT_EQ(lines.out,
-              "4\x12"
-              "2\t4\tВерсия 7.0\tГлава \"1\"\x01┌\n");
+    EXPECT_EQ(lines.out, "4\x12"
+                         "2\t" +
+                             (root_ / "box.rla").string() + "\t4\tВерсия 7.0\tГлава \"1\"\x01┌\n");
 }
 
 TEST_F(ScanCommandTest, FilesFromStandardInputAndCopy) {
