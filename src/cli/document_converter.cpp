@@ -13,6 +13,7 @@
 #include "cli/file_messages.h"
 #include "engine/toc_recognizer.h"
 #include "store/atomic_file.h"
+#include "store/cp1251_literal.h"
 #include "store/file_ops.h"
 #include "store/read_file.h"
 #include "store/text_fingerprint.h"
@@ -77,8 +78,9 @@ std::string SaveFailureText(const DocumentLines& document) {
     return SaveFailure(document.path, document.lastErrorReason());
 }
 
+// The header ends at the "$18" line; without one it runs to the end of the file.
 bool HasTextField(const DocumentLines& document) {
-    return !document.header.empty() && document.header.back().starts_with("$18");
+    return !document.header.empty() && document.header.back() == "$18  Текст документа"_cp;
 }
 
 // A document standard output did not take whole counts as failed: the output is no document.
@@ -93,9 +95,8 @@ bool Written(bool written, const std::string& reason, const Job& job, DocumentRe
 bool SaveToStandardOutput(DocumentLines& document, const Job& job, DocumentResult& result) {
     document.UpdateDateFields();
     std::string reason;
-    return Written(document.PutFileBytes([&](std::string_view piece) {
-        return WriteStandardOutput(piece, reason);
-    }),
+    return Written(document.PutFileBytes(
+                       [&](std::string_view piece) { return WriteStandardOutput(piece, reason); }),
                    reason, job, result);
 }
 

@@ -39,7 +39,7 @@ struct DocumentResult {
 // Where one document goes.
 struct Job {
     std::string source;
-    std::string target;     // empty: the source itself
+    std::string target;   // empty: the source itself
     std::string refusal;  // a message when the document must not be written
 };
 

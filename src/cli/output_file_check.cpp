@@ -36,10 +36,10 @@ bool IsDevice(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
 }
 
-std::optional<std::string> WhyNot(const std::string& path, const std::vector<std::string>& inputs) {
+std::optional<std::string> WhyNot(const std::string& path, const std::set<FileIdentity>& inputs) {
     if (HasDocumentExtension(fs::path(path).filename().string()))
         return "имя документа .rla; отчёт записывается в файл с другим именем";
-    if (IsOneOf(path, IdentitiesOf(inputs)))
+    if (IsOneOf(path, inputs))
         return "это один из проверяемых файлов; он был бы заменён";
     struct stat info {};
     if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
@@ -52,7 +52,7 @@ std::optional<std::string> WhyNot(const std::string& path, const std::vector<std
 }  // namespace
 
 std::optional<std::string> CheckOutputFile(const std::string& option, const std::string& path,
-                                           const std::vector<std::string>& inputs) {
+                                           const std::set<FileIdentity>& inputs) {
     if (path.empty())
         return std::nullopt;
     if (const auto reason = WhyNot(path, inputs))
@@ -63,9 +63,12 @@ std::optional<std::string> CheckOutputFile(const std::string& option, const std:
 std::optional<std::string> CheckScanOutputFiles(const std::string& report,
                                                 const std::string& documents,
                                                 const std::vector<std::string>& inputs) {
-    if (auto error = CheckOutputFile("--report", report, inputs))
+    if (report.empty() && documents.empty())
+        return std::nullopt;
+    const std::set<FileIdentity> read = IdentitiesOf(inputs);
+    if (auto error = CheckOutputFile("--report", report, read))
         return error;
-    if (auto error = CheckOutputFile("--documents", documents, inputs))
+    if (auto error = CheckOutputFile("--documents", documents, read))
         return error;
     if (report.empty() || documents.empty() || IsDevice(report))
         return std::nullopt;

@@ -128,7 +128,8 @@ private:
     // The copy's own messages are brought to the command line's shape.
     void Copy() {
         NullReporter silent;
-        for (const CopyFailure& failure : CopyDocuments(toCopy_, options_.copyTo, silent).failures) {
+        for (const CopyFailure& failure :
+             CopyDocuments(toCopy_, options_.copyTo, silent).failures) {
             reporter_.ShowError(FileFirst(failure.path, failure.message), MessageIcon::Error);
             failed_ = true;
         }

@@ -76,10 +76,10 @@ TEST_F(ArchiveRunTest, UnprivilegedRunLeavesWhatItMayNotSaveAsItWasAndSaysWhy) {
         << run.err;
     EXPECT_NE(run.err.find((folder / "foreign.rla").string() + ": не удалось сохранить: "),
               std::string::npos);
-    EXPECT_NE(run.err.find((folder / "linked.rla").string() +
-                           ": не удалось сохранить: резервная копия " +
-                           (folder / "linked.bak").string() + " не создана: "),
-              std::string::npos);
+    EXPECT_NE(
+        run.err.find((folder / "linked.rla").string() + ": не удалось сохранить: резервная копия " +
+                     (folder / "linked.bak").string() + " не создана: "),
+        std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 4);
 }
 
@@ -117,7 +117,8 @@ TEST_F(ArchiveRunTest, RunningAgainKeepsTheBackupsAndLeavesOtherFilesAlone) {
                              "ошибками: 0, не документов: 1"),
               std::string::npos)
         << first.err;
-    const std::string stray = "tocbatch: " + Doc("NOTES.RLA").string() + ": не документ: нет поля $18";
+    const std::string stray =
+        "tocbatch: " + Doc("NOTES.RLA").string() + ": не документ: нет поля $18";
     EXPECT_NE(first.err.find(stray + ", оставлен как есть\n"), std::string::npos) << first.err;
     EXPECT_EQ(ReadBytes(Doc("NOTES.RLA")), "shopping list\r\nbread\r\n");
     EXPECT_FALSE(fs::exists(Doc("NOTES.RLA.bak")));
@@ -125,15 +126,17 @@ TEST_F(ArchiveRunTest, RunningAgainKeepsTheBackupsAndLeavesOtherFilesAlone) {
     const RunResult second = Run("convert --quiet" + Settings() + Quote(docs()));
     EXPECT_EQ(second.status, 0) << second.err;
     // Quiet: no line for each document left as it is, but the stray file and the summary.
-    EXPECT_EQ(second.err, stray + ", оставлен как есть\ntocbatch: преобразовано: 0, без "
-                                  "изменений: 0, уже в новой форме: 5, с ошибками: 0, не "
-                                  "документов: 1\n");
+    EXPECT_EQ(second.err, stray +
+                              ", оставлен как есть\ntocbatch: преобразовано: 0, без "
+                              "изменений: 0, уже в новой форме: 5, с ошибками: 0, не "
+                              "документов: 1\n");
     EXPECT_TRUE(ReadBytes(Doc("federal_law.bak")) == law);
 
     const RunResult scan = Run("scan -q" + Settings() + Quote(Doc("NOTES.RLA")));
     EXPECT_EQ(scan.status, 0) << scan.err;
-    EXPECT_EQ(scan.err, stray + "\ntocbatch: находок: 0, документов с находками: 0, файлов: 1, не "
-                                "документов: 1\n");
+    EXPECT_EQ(scan.err, stray +
+                            "\ntocbatch: находок: 0, документов с находками: 0, файлов: 1, не "
+                            "документов: 1\n");
 }
 
 TEST_F(ArchiveRunTest, ABackupThatCannotBeMadeLeavesTheDocumentUnwritten) {
@@ -141,10 +144,10 @@ TEST_F(ArchiveRunTest, ABackupThatCannotBeMadeLeavesTheDocumentUnwritten) {
     const std::string original = ReadBytes(Doc("federal_law.rla"));
     const RunResult run = Run("convert" + Settings() + Quote(Doc("federal_law.rla")));
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find(Doc("federal_law.rla").string() +
-                           ": не удалось сохранить: резервная копия " +
-                           Doc("federal_law.bak").string() + " не создана: "),
-              std::string::npos)
+    EXPECT_NE(
+        run.err.find(Doc("federal_law.rla").string() + ": не удалось сохранить: резервная копия " +
+                     Doc("federal_law.bak").string() + " не создана: "),
+        std::string::npos)
         << run.err;
     EXPECT_TRUE(ReadBytes(Doc("federal_law.rla")) == original);
 }
@@ -154,8 +157,8 @@ TEST_F(ArchiveRunTest, FolderEntriesThatAreNoDocumentsAreReported) {
     ASSERT_EQ(symlink((root_ / "gone").c_str(), Doc("dangling.rla").c_str()), 0);
     ASSERT_EQ(mkfifo(Doc("pipe.Rla").c_str(), 0600), 0);
     fs::create_directories(root_ / "empty");
-    const std::string dangling =
-        Doc("dangling.rla").string() + ": не удалось прочитать: ссылка ведёт к несуществующему файлу";
+    const std::string dangling = Doc("dangling.rla").string() +
+                                 ": не удалось прочитать: ссылка ведёт к несуществующему файлу";
     for (const std::string& where : {Quote(docs()), Quote(Doc("dangling.rla"))}) {
         SCOPED_TRACE(where);
         const RunResult run = Run("scan" + Settings() + where + " " + Quote(root_ / "empty"));

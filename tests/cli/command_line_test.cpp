@@ -107,9 +107,8 @@ TEST_F(CommandLineTest, HelpCommandShowsTheHelp) {
     EXPECT_NE(program.find("\n  help [КОМАНДА]  "), std::string::npos) << program;
     // Every reason a finding may give.
     const std::string scan = Words(Help("scan --help"));
-    for (const char* reason :
-         {"\"Версия 7.0\"", "\"Отсутствует\"", "\"Нумерация\"", "\"version70\"", "\"missing\"",
-          "\"numbering\""})
+    for (const char* reason : {"\"Версия 7.0\"", "\"Отсутствует\"", "\"Нумерация\"",
+                               "\"version70\"", "\"missing\"", "\"numbering\""})
         EXPECT_NE(scan.find(reason), std::string::npos) << reason;
 }
 
@@ -159,8 +158,9 @@ TEST_F(CommandLineTest, HelpAndVersionThatCannotBeWrittenFail) {
         SCOPED_TRACE(arguments);
         const RunResult full = Run(arguments, "/dev/null", "/dev/full");
         EXPECT_EQ(full.status, 3);
-        EXPECT_EQ(full.err, "tocbatch: не удалось записать в стандартный вывод: на диске не "
-                            "осталось места\n");
+        EXPECT_EQ(full.err,
+                  "tocbatch: не удалось записать в стандартный вывод: на диске не "
+                  "осталось места\n");
 
         const std::string pipeline = "{ cat " + Quote(sync) + " >/dev/null; " + tocbatch + " " +
                                      arguments + " 2>" + Quote(err) + "; echo $? >" +

@@ -140,15 +140,15 @@ TEST_F(ConvertCommandTest, OutputFileThatIsASourceIsNeverWritten) {
         link(Doc("federal_law.rla"), out / "federal_law.rla");
         // Named otherwise, but the other source of the run.
         link(Doc("federal_law.rla"), out / "old_form_instruction.rla");
-        const RunResult run = Run("convert --no-backup --output " + Quote(out) + " " +
-                                  Quote(Doc("federal_law.rla")) + " " +
-                                  Quote(Doc("old_form_instruction.rla")) + " " +
-                                  Quote(Doc("code_small_craft.rla")));
+        const RunResult run =
+            Run("convert --no-backup --output " + Quote(out) + " " + Quote(Doc("federal_law.rla")) +
+                " " + Quote(Doc("old_form_instruction.rla")) + " " +
+                Quote(Doc("code_small_craft.rla")));
         EXPECT_EQ(run.status, 1);
         EXPECT_TRUE(ReadBytes(Doc("federal_law.rla")) == law);
         EXPECT_TRUE(ReadBytes(Doc("old_form_instruction.rla")) == instruction);
-        EXPECT_NE(run.err.find("tocbatch: " + Doc("federal_law.rla").string() + ": не записан: " +
-                               (out / "federal_law.rla").string() +
+        EXPECT_NE(run.err.find("tocbatch: " + Doc("federal_law.rla").string() +
+                               ": не записан: " + (out / "federal_law.rla").string() +
                                " - это исходный документ под другим именем"),
                   std::string::npos)
             << run.err;
