@@ -42,7 +42,7 @@ _tocbatch() {
         -o|--output|--copy-to) _tocbatch_paths dirs "" "$cur"; return ;;
     esac
 
-    local common='-h --help --files-from -0 --null -r --recursive --settings -j --jobs --extended --law-words'
+    local common='-h --help --files-from -0 --null -r --recursive --settings -j --jobs -q --quiet --extended --law-words'
     local options
     case $command in
         convert) options="$common -o --output --stdout --no-backup --no-dates" ;;

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <thread>
 
+#include "cli/file_messages.h"
 #include "cli/path_list.h"
 #include "settings/settings_archive.h"
 #include "settings/settings_location.h"
@@ -42,6 +43,7 @@ void WipeBar() {
 }
 
 constexpr std::size_t kProgressMinFiles = 20;
+constexpr const char* kDanglingLink = "ссылка ведёт к несуществующему файлу";
 constexpr int kBarWidth = 30;
 
 // A document named *.rla that is no regular file is reported, not skipped in silence.
@@ -55,9 +57,9 @@ void AddFolderEntry(const fs::directory_entry& entry, std::vector<std::string>& 
     if (type == fs::file_type::regular) {
         found.push_back(path);
     } else if (type == fs::file_type::not_found) {
-        errors.push_back(path + ": ссылка ведёт к несуществующему файлу");
+        errors.push_back(ReadFailure(path, kDanglingLink));
     } else if (type != fs::file_type::directory) {
-        errors.push_back(path + ": не обычный файл, пропущен");
+        errors.push_back(ReadFailure(path, "не обычный файл"));
     }
 }
 
@@ -76,7 +78,7 @@ void WalkFolder(const std::string& folder, bool recursive, std::vector<std::stri
             AddFolderEntry(*it, found, errors);
     }
     if (error)
-        errors.push_back(folder + ": " + RussianReason(error));
+        errors.push_back(ReadFailure(folder, RussianReason(error)));
     for (const std::string& subfolder : subfolders) WalkFolder(subfolder, true, found, errors);
 }
 
@@ -95,13 +97,18 @@ void CollectPath(const std::string& path, bool recursive, CollectedPaths& result
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found) {
-        // A missing document is taken like any other: its read fails in its place in the
-        // order, as a file that vanished before its turn does.
-        result.files.push_back(path);
+        // A link to nothing is said as inside a folder. A missing document is taken like any
+        // other: its read fails in its place in the order, as a file that vanished before its
+        // turn does.
+        std::error_code linkError;
+        if (fs::is_symlink(fs::symlink_status(path, linkError)))
+            result.errors.push_back(ReadFailure(path, kDanglingLink));
+        else
+            result.files.push_back(path);
         return;
     }
     if (error) {
-        result.errors.push_back(path + ": " + RussianReason(error));
+        result.errors.push_back(ReadFailure(path, RussianReason(error)));
         return;
     }
     if (fs::is_directory(status)) {
@@ -109,7 +116,7 @@ void CollectPath(const std::string& path, bool recursive, CollectedPaths& result
         return;
     }
     if (!fs::is_regular_file(status)) {
-        result.errors.push_back(path + ": не обычный файл и не папка");
+        result.errors.push_back(ReadFailure(path, "не обычный файл и не папка"));
         return;
     }
     result.files.push_back(path);
@@ -168,6 +175,9 @@ void AddInputOptions(CLI::App& command, InputOptions& options) {
                     "число рабочих потоков (по умолчанию по одному на ядро); на результат не "
                     "влияет")
         ->type_name("N");
+    command.add_flag("-q,--quiet", options.quiet,
+                     "выводить в стандартный поток ошибок только ошибки, предупреждения и "
+                     "итоговую строку");
 }
 
 std::optional<std::string> CheckInputFiles(const InputOptions& options) {
@@ -194,7 +204,7 @@ CollectedPaths CollectDocumentPaths(const InputOptions& options) {
     std::vector<std::string> arguments = options.paths;
     if (!options.filesFrom.empty())
         if (const auto reason = ReadPathList(options.filesFrom, options.nullSeparated, arguments))
-            result.errors.push_back(options.filesFrom + ": список путей не взят: " + *reason);
+            result.errors.push_back(ReadFailure(options.filesFrom, *reason));
     for (const std::string& path : arguments) CollectPath(path, options.recursive, result);
     if (result.files.empty() && result.errors.empty() && result.notices.empty())
         result.notices.push_back("документы не найдены");
@@ -253,7 +263,13 @@ std::string CountText(const char* label, std::size_t count) {
     return std::string(label) + ": " + std::to_string(count);
 }
 
-void StderrReporter::ShowError(const std::string& text, MessageIcon) {
+void StderrReporter::ShowError(const std::string& text, MessageIcon icon) {
+    if (quiet_ && icon == MessageIcon::Information)
+        return;
+    ShowSummary(text);
+}
+
+void StderrReporter::ShowSummary(const std::string& text) {
     std::lock_guard lock(TerminalMutex());
     WipeBar();
     std::fprintf(stderr, "%s: %s\n", kProgramName, text.c_str());

@@ -37,10 +37,11 @@ struct InputOptions {
     bool nullSeparated = false;      // the list's paths end with NUL bytes, not lines
     std::string settingsFile;        // empty: the default Tocvert.ini location
     unsigned jobs = 0;               // 0: every core
+    bool quiet = false;              // only errors, warnings and the summary
     std::string command;             // whose help a usage error points to
 };
 
-// PATH..., --files-from FILE, -0, --recursive, --settings FILE, --jobs N.
+// PATH..., --files-from FILE, -0, --recursive, --settings FILE, --jobs N, --quiet.
 void AddInputOptions(CLI::App& command, InputOptions& options);
 
 // Why a file named on the command line cannot be read as a whole, if it cannot: it is missing,
@@ -87,10 +88,16 @@ bool LoadDictionaries(const std::string& settingsFile, ErrorReporter& reporter,
 // "label: N" for the summary lines, so that no number needs a plural form.
 std::string CountText(const char* label, std::size_t count);
 
-// Prints "tocbatch: TEXT" on standard error; thread-safe.
+// Prints "tocbatch: TEXT" on standard error; thread-safe. Quiet, it keeps back what is only
+// information (MessageIcon::Information), but never the summary.
 class StderrReporter final : public ErrorReporter {
 public:
+    explicit StderrReporter(bool quiet = false) : quiet_(quiet) {}
     void ShowError(const std::string& text, MessageIcon icon) override;
+    void ShowSummary(const std::string& text);
+
+private:
+    bool quiet_;
 };
 
 // Writes bytes to standard output, the progress bar wiped first. Returns false with the

@@ -15,6 +15,7 @@
 #include "cli/cli_common.h"
 #include "cli/commands.h"
 #include "cli/document_converter.h"
+#include "cli/file_identity.h"
 #include "scan/process_in_order.h"
 #include "store/atomic_file.h"
 #include "store/clock.h"
@@ -60,11 +61,15 @@ private:
 
 // One job per distinct document. The same file named twice is converted once; two sources
 // of the same name would overwrite each other in the output folder, so the later ones fail.
+// An output file that is a source under another name (a hard or symbolic link, as folders
+// made with cp -al or rsync --link-dest hold) would be rewritten through to that source.
 std::vector<Job> PlanJobs(const std::vector<std::string>& files, const std::string& outputDir,
                           CanonicalFolders& folders) {
     std::vector<Job> jobs;
     std::set<std::string> seen;
     std::map<std::string, std::string> targets;  // output name -> its source
+    const std::set<FileIdentity> sources =
+        outputDir.empty() ? std::set<FileIdentity>() : IdentitiesOf(files);
     for (const std::string& file : files) {
         if (!seen.insert(folders.PathOf(file)).second)
             continue;
@@ -73,8 +78,12 @@ std::vector<Job> PlanJobs(const std::vector<std::string>& files, const std::stri
             job.target = (fs::path(outputDir) / fs::path(file).filename()).string();
             const auto [it, fresh] = targets.emplace(job.target, file);
             if (!fresh)
-                job.duplicate = file + ": не записан: в " + job.target + " уже записан " +
-                                it->second + " с тем же именем";
+                job.refusal = file + ": не записан: в " + job.target + " уже записан " +
+                              it->second + " с тем же именем";
+            else if (IsOneOf(job.target, sources))
+                job.refusal = file + ": не записан: " + job.target +
+                              " - это исходный документ под другим именем (ссылка на тот же "
+                              "файл), а исходные документы при --output не меняются";
         }
         jobs.push_back(std::move(job));
     }
@@ -108,16 +117,29 @@ public:
         return CountText("преобразовано", Of(Outcome::Converted)) + ", " +
                CountText("без изменений", Of(Outcome::Unchanged)) + ", " +
                CountText(kAlreadyConvertedText, Of(Outcome::AlreadyConverted)) + ", " +
-               CountText("с ошибками", failed());
+               CountText("с ошибками", failed()) + ", " +
+               CountText("не документов", Of(Outcome::NotADocument));
     }
 
 private:
     std::size_t Of(Outcome outcome) const { return counts_[static_cast<std::size_t>(outcome)]; }
-    std::array<std::size_t, 4> counts_{};
+    std::array<std::size_t, 5> counts_{};
 };
 
+// A document left as something else than a document is a warning, seen also with --quiet.
+MessageIcon IconOf(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Failed:
+            return MessageIcon::Error;
+        case Outcome::NotADocument:
+            return MessageIcon::Exclamation;
+        default:
+            return MessageIcon::Information;
+    }
+}
+
 int RunConvert(const ConvertOptions& options) {
-    StderrReporter reporter;
+    StderrReporter reporter(options.input.quiet);
     if (!InputFilesUsable(options.input))
         return kExitUsage;
     EngineOptions engine;
@@ -152,7 +174,6 @@ int RunConvert(const ConvertOptions& options) {
     const std::vector<Job> jobs = PlanJobs(collected.files, options.outputDir, folders);
 
     ProgressBar progress(jobs.size(), "преобразование");
-    std::string outputFailure;  // --stdout
     InOrderOptions inOrder;
     inOrder.jobs = EffectiveJobs(options.input.jobs);
     inOrder.progress = [&](std::size_t done, std::size_t) { progress.Update(done); };
@@ -160,12 +181,8 @@ int RunConvert(const ConvertOptions& options) {
         jobs.size(), inOrder, [&](std::size_t i) { return converter.Convert(jobs[i]); },
         [&](std::size_t, DocumentResult&& result) {
             for (const std::string& message : result.messages)
-                reporter.ShowError(message, result.outcome == Outcome::Failed
-                                                ? MessageIcon::Error
-                                                : MessageIcon::Information);
+                reporter.ShowError(message, IconOf(result.outcome));
             counts.Add(result.outcome);
-            if (!result.outputFailure.empty())
-                outputFailure = std::move(result.outputFailure);  // one document only
         });
     progress.Finish();
     bool synced = true;
@@ -180,11 +197,8 @@ int RunConvert(const ConvertOptions& options) {
                                MessageIcon::Error);
     }
 
-    const bool outputWritten = outputFailure.empty();
-    if (!outputWritten)
-        reporter.ShowError(StandardOutputFailure(outputFailure), MessageIcon::Error);
-    reporter.ShowError(counts.Summary(), MessageIcon::Information);
-    return counts.failed() == 0 && outputWritten && synced ? kExitOk : kExitFindings;
+    reporter.ShowSummary(counts.Summary());
+    return counts.failed() == 0 && synced ? kExitOk : kExitFindings;
 }
 
 constexpr const char* kDescription =
@@ -199,7 +213,11 @@ constexpr const char* kFooter =
     "(по порядку имён; с --recursive и файлы вложенных папок). Пути можно дать и списком "
     "(--files-from, с -0 - разделёнными нулевым байтом, как от find -print0).\n"
     "Документ, оглавление которого уже в новой форме, и документ, в котором нечего "
-    "преобразовать, остаются как есть: без записи и без .bak. Документ, который не удалось "
+    "преобразовать, остаются как есть: без записи и без .bak. Файл без поля $18 - не "
+    "документ: он остаётся как есть, называется и считается в итоговой строке. С --output "
+    "файл в ПАПКЕ, который оказывается исходным документом под другим именем (жёсткая или "
+    "символическая ссылка), не записывается: документ считается с ошибкой. Документ, который не "
+    "удалось "
     "прочитать, преобразовать или записать, называется с путём и причиной; остальные всё "
     "равно преобразуются. Документ, резервную копию которого создать не удалось, не "
     "записывается. Сообщения и итоговая строка идут в стандартный поток ошибок в порядке "

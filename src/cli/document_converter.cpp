@@ -10,8 +10,11 @@
 #include <system_error>
 #include <utility>
 
+#include "cli/file_messages.h"
 #include "engine/toc_recognizer.h"
 #include "store/atomic_file.h"
+#include "store/cp1251_literal.h"
+#include "store/file_ops.h"
 #include "store/read_file.h"
 #include "store/text_fingerprint.h"
 
@@ -66,24 +69,35 @@ void ThroughEditor(Lines& lines) {
     }
 }
 
-// The store's messages, each with the reason the store gives for it.
-class StoreMessages final : public ErrorReporter {
-public:
-    void ShowError(const std::string& text, MessageIcon icon) override {
-        const std::string& reason = document ? document->lastErrorReason() : std::string();
-        messages.emplace_back(reason.empty() ? text : text + " (" + reason + ")", icon);
-    }
-    const DocumentLines* document = nullptr;
-    std::vector<std::pair<std::string, MessageIcon>> messages;
-};
+// Why a save failed, in the command line's shape: the store's own messages are made for the
+// desktop programs' message boxes.
+std::string SaveFailureText(const DocumentLines& document) {
+    if (document.backupFailed())
+        return SaveFailure(document.path, "резервная копия " + MakeBackupName(document.path) +
+                                              " не создана: " + document.lastErrorReason());
+    return SaveFailure(document.path, document.lastErrorReason());
+}
+
+// The header ends at the "$18" line; without one it runs to the end of the file.
+bool HasTextField(const DocumentLines& document) {
+    return !document.header.empty() && document.header.back() == "$18  Текст документа"_cp;
+}
+
+// A document standard output did not take whole counts as failed: the output is no document.
+bool Written(bool written, const std::string& reason, const Job& job, DocumentResult& result) {
+    if (!written)
+        result.messages.push_back(job.source + ": " + StandardOutputFailure(reason));
+    return written;
+}
 
 // What a save would write goes to standard output in pieces, without touching any file: no
 // second copy of a document of many megabytes is held.
-bool SaveToStandardOutput(DocumentLines& document, DocumentResult& result) {
+bool SaveToStandardOutput(DocumentLines& document, const Job& job, DocumentResult& result) {
     document.UpdateDateFields();
-    document.PutFileBytes(
-        [&](std::string_view piece) { return WriteStandardOutput(piece, result.outputFailure); });
-    return true;
+    std::string reason;
+    return Written(document.PutFileBytes(
+                       [&](std::string_view piece) { return WriteStandardOutput(piece, reason); }),
+                   reason, job, result);
 }
 
 }  // namespace
@@ -100,17 +114,20 @@ DocumentResult DocumentConverter::Convert(const Job& job) const {
 
 DocumentResult DocumentConverter::ConvertDocument(const Job& job) const {
     DocumentResult result;
-    if (!job.duplicate.empty()) {
-        result.messages.push_back(job.duplicate);
+    if (!job.refusal.empty()) {
+        result.messages.push_back(job.refusal);
         return result;
     }
-    StoreMessages storeMessages;
-    DocumentLines document(storeMessages, clock_);
-    storeMessages.document = &document;
+    NullReporter saidAfterwards;  // SaveFailureText says a failed save
+    DocumentLines document(saidAfterwards, clock_);
     if (!document.Load(job.source)) {
-        result.messages.push_back(job.source +
-                                  ": не удалось прочитать: " + ReadFailureReason(job.source));
+        result.messages.push_back(ReadFailure(job.source, ReadFailureReason(job.source)));
         return result;
+    }
+    if (!HasTextField(document)) {
+        result.outcome = Outcome::NotADocument;
+        result.messages.push_back(NotADocument(job.source) + ", оставлен как есть");
+        return LeftAsItIs(job, std::move(result));
     }
     if (document.cutAtEndOfFileByte) {
         // Saving would drop what follows the byte.
@@ -152,12 +169,9 @@ DocumentResult DocumentConverter::ConvertDocument(const Job& job) const {
         document.textDateUpdated = true;
     }
     const bool written =
-        options_.toStdout ? SaveToStandardOutput(document, result) : SaveToFile(document, job);
-    for (const auto& [text, icon] : storeMessages.messages) result.messages.push_back(text);
-    if (!written && !options_.toStdout && document.backupFailed())
-        result.messages.push_back(job.source +
-                                  ": документ не записан, так как его резервная "
-                                  "копия не создана");
+        options_.toStdout ? SaveToStandardOutput(document, job, result) : SaveToFile(document, job);
+    if (!written && !options_.toStdout)
+        result.messages.push_back(SaveFailureText(document));
     result.outcome = written ? Outcome::Converted : Outcome::Failed;
     return result;
 }
@@ -170,10 +184,12 @@ DocumentResult DocumentConverter::LeftAsItIs(const Job& job, DocumentResult resu
     std::string bytes;
     if (const int error = ReadWholeFile(job.source, bytes); error != 0) {
         result.outcome = Outcome::Failed;
-        result.messages.push_back(job.source + ": не удалось прочитать: " + SystemReason(error));
+        result.messages.push_back(ReadFailure(job.source, SystemReason(error)));
         return result;
     }
-    WriteStandardOutput(bytes, result.outputFailure);
+    std::string reason;
+    if (!Written(WriteStandardOutput(bytes, reason), reason, job, result))
+        result.outcome = Outcome::Failed;
     return result;
 }
 

@@ -27,22 +27,20 @@ enum class Outcome {
     Converted,
     Unchanged,         // the conversion left the text as it was: nothing written
     AlreadyConverted,  // in the new form already: left alone
+    NotADocument,      // no "$18" line: left alone
     Failed,
 };
 
 struct DocumentResult {
     Outcome outcome = Outcome::Failed;
     std::vector<std::string> messages;  // UTF-8, printed in document order
-    // --stdout: why standard output did not take all of what a save writes (or of the file
-    // as it is, when it is left alone); empty when it did.
-    std::string outputFailure;
 };
 
 // Where one document goes.
 struct Job {
     std::string source;
-    std::string target;     // empty: the source itself
-    std::string duplicate;  // a message when the document must not be written
+    std::string target;   // empty: the source itself
+    std::string refusal;  // a message when the document must not be written
 };
 
 class DocumentConverter {

@@ -8,6 +8,7 @@
 namespace toc::cli {
 
 void AddEngineOptions(CLI::App& command, EngineOptionArguments& arguments) {
+    arguments.command = command.get_name();
     command.add_flag(
         "--extended", arguments.extended,
         "расширенное распознавание, как одноимённый флажок Tocvert: статьи со вставленными "
@@ -62,7 +63,7 @@ std::optional<std::string> ReadEngineOptions(const EngineOptionArguments& argume
 bool EngineOptionsUsable(const EngineOptionArguments& arguments, EngineOptions& options) {
     const auto error = ReadEngineOptions(arguments, options);
     if (error)
-        ReportUsageError(*error);
+        ReportUsageError(*error, arguments.command);
     return !error;
 }
 

@@ -15,6 +15,7 @@ namespace toc::cli {
 struct EngineOptionArguments {
     bool extended = false;
     std::string lawWordsFile;  // empty: the default words
+    std::string command;       // whose help a usage error points to
 };
 
 // --extended and --law-words FILE, with their help.

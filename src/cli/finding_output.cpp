@@ -134,6 +134,8 @@ void AppendFindingJson(std::string& out, const TocFinding& finding,
 void AppendFindingText(std::string& out, const TocFinding& finding) {
     out += HeaderToUtf8(finding.documentNumber);
     out += '\t';
+    out += finding.path;
+    out += '\t';
     out += std::to_string(finding.line);
     out += '\t';
     out += Cp1251ToUtf8(ReasonText(finding.reason));

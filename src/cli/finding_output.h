@@ -8,8 +8,9 @@
 
 namespace toc::cli {
 
-// Document number, line, reason and the item column's text, tab-separated, and for a
-// numbering finding its message as a fifth column; with "\n".
+// Document number, path, line, reason and the item column's text, tab-separated, and for a
+// numbering finding its message as a sixth column; with "\n". The path is the file's bytes
+// as they are.
 void AppendFindingText(std::string& out, const TocFinding& finding);
 // One JSON object and "\n": path, documentNumber, line, itemText, contextLines, reason, and
 // for a numbering finding its message.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "cli/cli_common.h"
 
@@ -60,12 +61,23 @@ public:
         column_width(column_);
     }
 
+    // What an option needs or excludes is said after its description, so that the name
+    // column keeps the name alone and the description stays on the name's line.
     std::string make_option(const CLI::Option* option, bool positional) const override {
-        return Row("  " + make_option_name(option, positional) + make_option_opts(option),
-                   make_option_desc(option));
+        return Row("  " + make_option_name(option, positional) + ValueName(option),
+                   make_option_desc(option) + Constraints(option));
     }
     std::string make_subcommand(const CLI::App* command) const override {
         return Row("  " + command->get_display_name(true), command->get_description());
+    }
+    // "help" is no command of the parser (the arguments are rewritten before it), but the
+    // user's list of commands names it.
+    std::string make_subcommands(const CLI::App* app, CLI::AppFormatMode mode) const override {
+        std::string out = CLI::Formatter::make_subcommands(app, mode);
+        if (app->get_parent() == nullptr && !out.empty())
+            out += Row("  help [КОМАНДА]",
+                       "показать справку программы или команды (то же, что КОМАНДА --help)");
+        return out;
     }
     std::string make_description(const CLI::App* app) const override {
         const std::string& text = app->get_description();
@@ -77,6 +89,30 @@ public:
     }
 
 private:
+    static std::string ValueName(const CLI::Option* option) {
+        if (option->get_type_size() == 0)
+            return {};
+        if (!option->get_type_name().empty())
+            return " " + option->get_type_name();
+        return option->get_expected_max() == CLI::detail::expected_max_vector_size ? " ..." : "";
+    }
+
+    static std::string Names(const std::set<CLI::Option*>& options) {
+        std::string names;
+        for (const CLI::Option* option : options)
+            names += (names.empty() ? "" : ", ") + option->get_name();
+        return names;
+    }
+
+    static std::string Constraints(const CLI::Option* option) {
+        std::string text;
+        if (!option->get_needs().empty())
+            text += "; требует " + Names(option->get_needs());
+        if (!option->get_excludes().empty())
+            text += "; несовместим с " + Names(option->get_excludes());
+        return text;
+    }
+
     // The name in the option column, its description beside it.
     std::string Row(const std::string& name, const std::string& description) const {
         std::string out = name;
@@ -139,8 +175,6 @@ void SetUpProgram(CLI::App& app) {
     formatter->label("SUBCOMMANDS", "КОМАНДЫ");
     formatter->label("Positionals", "Аргументы");
     formatter->label("REQUIRED", "обязательно");
-    formatter->label("Excludes", "несовместим с");
-    formatter->label("Needs", "требует");
     SetUpCommand(app);
     app.footer([] { return SettingsFileHelp(); });
     app.set_version_flag("--version", std::string(kProgramName) + " " + TOC_VERSION,

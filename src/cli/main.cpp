@@ -1,6 +1,7 @@
 // tocbatch: the converter and the checker over whole archives, without a display.
 #include <algorithm>
 #include <clocale>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
     // byte tables do not depend on the locale.
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
+    // A closed pipe is a failed write, said like a full disk, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
     CLI::App app{
         "tocbatch: переводит оглавления документов .rla в новую форму (convert), находит "
         "документы, где оглавление в старой форме или его нет (scan), и выводит оглавления "

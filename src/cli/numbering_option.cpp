@@ -8,7 +8,7 @@ void AddCheckNumberingFlag(CLI::App& command, bool& checkNumbering) {
     command.add_flag("--check-numbering", checkNumbering,
                      "проверить нумерацию заголовков: каждый заголовок не по порядку (пропуск, "
                      "повтор, обратный порядок) - находка \"Нумерация\" со строкой заголовка и "
-                     "пояснением (в тексте - пятый столбец, в JSON - \"message\"); в отчёт, "
+                     "пояснением (в тексте - шестой столбец, в JSON - \"message\"); в отчёт, "
                      "список документов и копирование у scan (--report, --documents, "
                      "--copy-to) такие находки не попадают");
 }

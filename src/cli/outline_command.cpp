@@ -7,6 +7,7 @@
 #include "cli/cli_common.h"
 #include "cli/commands.h"
 #include "cli/engine_option.h"
+#include "cli/file_messages.h"
 #include "cli/numbering_option.h"
 #include "cli/outline_output.h"
 #include "outline/numbering_findings.h"
@@ -85,7 +86,7 @@ private:
 };
 
 int RunOutline(const OutlineCommandOptions& options) {
-    StderrReporter reporter;
+    StderrReporter reporter(options.input.quiet);
     if (!InputFilesUsable(options.input))
         return kExitUsage;
     // The dictionaries matter only where the engine runs.
@@ -114,10 +115,10 @@ int RunOutline(const OutlineCommandOptions& options) {
     inOrder.progress = [&](std::size_t done, std::size_t) { progress.Update(done); };
     ProcessInOrder<DocumentOutput>(
         files.size(), inOrder, [&](std::size_t i) { return run.Examine(files[i]); },
-        [&](std::size_t, DocumentOutput&& document) {
+        [&](std::size_t i, DocumentOutput&& document) {
             if (document.failure) {
                 out.Flush();  // the message stands after the documents before it
-                reporter.ShowError(*document.failure, MessageIcon::Error);
+                reporter.ShowError(FileFirst(files[i], *document.failure), MessageIcon::Error);
                 failed = true;
                 return;
             }
@@ -133,7 +134,7 @@ int RunOutline(const OutlineCommandOptions& options) {
         CountText("документов", files.size()) + ", " + CountText("пунктов оглавления", items);
     if (options.checkNumbering)
         summary += ", " + CountText("нарушений нумерации", findings);
-    reporter.ShowError(summary, MessageIcon::Information);
+    reporter.ShowSummary(summary);
     if (failed || out.failed())
         return kExitFailure;
     return findings > 0 ? kExitFindings : kExitOk;
@@ -152,8 +153,8 @@ constexpr const char* kFooter =
     "Текстовый вывод, UTF-8: для каждого документа строка \"Документ НОМЕР: ПУТЬ\", затем по "
     "строке на пункт - отступ в два пробела на уровень, текст, табуляция и строка "
     "заголовка, затем пустая строка. С --check-numbering после пунктов - находки "
-    "\"Нумерация\" в виде строк scan (номер документа, строка, причина, текст пункта, "
-    "пояснение).\n"
+    "\"Нумерация\" в виде строк scan (номер документа, путь, строка, причина, текст "
+    "пункта, пояснение).\n"
     "--json: по объекту JSON на строку и документ: path, documentNumber, items - дерево "
     "пунктов (level, line, textLine - строка в тексте документа, считая от строки после "
     "\"$18  Текст документа\", text, children); с --check-numbering ещё numbering - массив "

@@ -10,8 +10,10 @@
 #include "cli/cli_common.h"
 #include "cli/commands.h"
 #include "cli/engine_option.h"
+#include "cli/file_messages.h"
 #include "cli/finding_output.h"
 #include "cli/numbering_option.h"
+#include "cli/output_file_check.h"
 #include "scan/copy_documents.h"
 #include "scan/report_writer.h"
 #include "scan/scan_file_list.h"
@@ -41,13 +43,17 @@ public:
         ++files_;
         if (file.failure) {
             output_.Flush();  // the message stands after the findings before it
-            reporter_.ShowError(*file.failure, MessageIcon::Error);
+            reporter_.ShowError(FileFirst(path, *file.failure), MessageIcon::Error);
             failed_ = true;
+        } else if (file.scan.noTextField) {
+            output_.Flush();
+            reporter_.ShowError(NotADocument(path), MessageIcon::Exclamation);
+            ++notDocuments_;
         }
         if (file.scan.cutAtEndOfFileByte) {
             output_.Flush();
-            reporter_.ShowError("предупреждение: " + path +
-                                    ": текст кончается символом конца файла (0x1A) в байте " +
+            reporter_.ShowError(path + ": предупреждение: " +
+                                    "текст кончается символом конца файла (0x1A) в байте " +
                                     std::to_string(*file.scan.cutAtEndOfFileByte) +
                                     ", а за ним в файле есть ещё данные; проверен текст до него",
                                 MessageIcon::Exclamation);
@@ -86,13 +92,12 @@ public:
             failed_ = true;
         Save(options_.reportFile, reportBytes_);
         Save(options_.documentsFile, documentBytes_);
-        if (!options_.copyTo.empty() &&
-            !CopyDocuments(toCopy_, options_.copyTo, reporter_).failures.empty())
-            failed_ = true;
-        reporter_.ShowError(CountText("находок", findings_) + ", " +
-                                CountText("документов с находками", documents_) + ", " +
-                                CountText("файлов", files_),
-                            MessageIcon::Information);
+        if (!options_.copyTo.empty())
+            Copy();
+        reporter_.ShowSummary(CountText("находок", findings_) + ", " +
+                              CountText("документов с находками", documents_) + ", " +
+                              CountText("файлов", files_) + ", " +
+                              CountText("не документов", notDocuments_));
     }
 
     void Fail() { failed_ = true; }
@@ -109,7 +114,7 @@ private:
         const std::string name = fs::path(path).filename().string();
         const auto [it, fresh] = copyNames_.emplace(name, path);
         if (!fresh) {
-            reporter_.ShowError("Не удалось скопировать файл " + path + ": в " +
+            reporter_.ShowError(path + ": не удалось скопировать: в " +
                                     (fs::path(options_.copyTo) / name).string() + " копируется " +
                                     it->second + " с тем же именем",
                                 MessageIcon::Error);
@@ -120,14 +125,23 @@ private:
         toCopy_.push_back({path, {}, 0, {}, {}, 0});
     }
 
+    // The copy's own messages are brought to the command line's shape.
+    void Copy() {
+        NullReporter silent;
+        for (const CopyFailure& failure :
+             CopyDocuments(toCopy_, options_.copyTo, silent).failures) {
+            reporter_.ShowError(FileFirst(failure.path, failure.message), MessageIcon::Error);
+            failed_ = true;
+        }
+    }
+
     void Save(const std::string& path, const std::string& bytes) {
         if (path.empty())
             return;
         std::string error;
         if (WriteFileAtomically(path, bytes, error))
             return;
-        reporter_.ShowError("Ошибка сохранения файла " + path + "! (" + error + ")",
-                            MessageIcon::Error);
+        reporter_.ShowError(SaveFailure(path, error), MessageIcon::Error);
         failed_ = true;
     }
 
@@ -138,12 +152,21 @@ private:
     std::string documentBytes_;
     TocFindings toCopy_;
     std::map<std::string, std::string> copyNames_;  // file name -> the document copied under it
-    std::size_t findings_ = 0, documents_ = 0, files_ = 0;
+    std::size_t findings_ = 0, documents_ = 0, files_ = 0, notDocuments_ = 0;
     bool failed_ = false;
 };
 
+// Every file the scan reads: none of them may be replaced by what it writes.
+std::vector<std::string> FilesRead(const ScanCommandOptions& options,
+                                   const CollectedPaths& collected) {
+    std::vector<std::string> files = collected.files;
+    files.insert(files.end(), {options.input.settingsFile, options.input.filesFrom,
+                               options.engine.lawWordsFile});
+    return files;
+}
+
 int RunScan(const ScanCommandOptions& options) {
-    StderrReporter reporter;
+    StderrReporter reporter(options.input.quiet);
     if (!InputFilesUsable(options.input))
         return kExitUsage;
     Dictionaries dictionaries;
@@ -153,6 +176,11 @@ int RunScan(const ScanCommandOptions& options) {
         return kExitUsage;
     ScanRun run(options, reporter);
     CollectedPaths collected = CollectDocumentPaths(options.input);
+    if (const auto error = CheckScanOutputFiles(options.reportFile, options.documentsFile,
+                                                FilesRead(options, collected))) {
+        ReportUsageError(*error, "scan");
+        return kExitUsage;
+    }
     if (ReportCollected(collected, reporter))
         run.Fail();
     if (!options.copyTo.empty() && !CreateFolder(options.copyTo, reporter))
@@ -189,20 +217,25 @@ constexpr const char* kFooter =
     "ПУТЬ - документ или папка; папка даёт свои файлы *.rla в любом регистре букв (с "
     "--recursive и файлы вложенных папок). Все файлы проверяются в побайтовом порядке путей; "
     "файл, названный дважды, проверяется дважды.\n"
-    "Стандартный вывод, по строке на находку, в UTF-8: номер документа, строка (считая строки "
-    "заголовка файла), причина (\"Версия 7.0\" или \"Отсутствует\") и текст пункта (его "
-    "первая строка и \" ...\", если строк больше; пусто, если строк нет) через табуляцию. С "
-    "--json вместо этого по объекту JSON на строку и находку: path, documentNumber, line, "
-    "itemText (массив строк), contextLines (массив: 7 строк до пункта и 6 после его блока, "
-    "код 4 показан как '#') и reason (\"version70\" или \"missing\"); коды псевдографики "
+    "Стандартный вывод, по строке на находку, в UTF-8: номер документа, путь к файлу, строка "
+    "(считая строки заголовка файла), причина (\"Версия 7.0\", \"Отсутствует\" или, с "
+    "--check-numbering, \"Нумерация\") и текст пункта (его первая строка и \" ...\", если "
+    "строк больше; пусто, если строк нет) через табуляцию; у находки \"Нумерация\" шестым "
+    "столбцом - пояснение. С --json вместо этого по объекту JSON на строку и находку: path, "
+    "documentNumber, line, itemText (массив строк), contextLines (массив: 7 строк до пункта "
+    "и 6 после его блока, код 4 показан как '#') и reason (\"version70\", \"missing\" или "
+    "\"numbering\", у которой есть ещё message - пояснение); коды псевдографики "
     "показаны символами, которые они обозначают. Путь, который не является правильным "
     "UTF-8, пишется в path с U+FFFD вместо неправильных байтов, а его точные байты - в "
     "pathBase64 (base64).\n"
     "--report и --documents записывают ровно то, что сохраняет Tocscan (кодировка 1251, "
     "строки через CR LF); файл, который не удалось записать, называется, а прежний файл с "
-    "этим именем остаётся как был.\n"
+    "этим именем остаётся как был. Имя .rla (в любом регистре), файл, который команда "
+    "читает (документ под любым именем, --settings, --files-from, --law-words), папка и "
+    "файл в папке, куда нельзя писать, - ошибка в командной строке, названная до проверки.\n"
     "Документ, текст которого кончается символом конца файла (0x1A) раньше конца файла, "
-    "проверяется до этого символа, с предупреждением.\n"
+    "проверяется до этого символа, с предупреждением. Файл без поля $18 - не документ: он "
+    "называется и считается в итоговой строке (\"не документов\").\n"
     "Вывод, сообщения и итоговая строка в стандартном потоке ошибок не зависят от --jobs; "
     "индикатор хода работы рисуется в стандартном потоке ошибок, если это терминал и файлов "
     "много.\n"

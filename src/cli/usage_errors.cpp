@@ -1,6 +1,7 @@
 #include "cli/usage_errors.h"
 
 #include <cstdio>
+#include <sstream>
 
 #include "cli/cli_common.h"
 
@@ -107,6 +108,17 @@ std::string ParseErrorText(const CLI::App& app, const CLI::ParseError& error,
     return "ошибка в командной строке";
 }
 
+// The help or the version, into a full disk or a closed pipe too: then said, and a failure.
+int PrintHelpOrVersion(const CLI::App& app, const CLI::ParseError& request) {
+    std::ostringstream text;
+    app.exit(request, text);
+    std::string reason;
+    if (WriteStandardOutput(text.str(), reason))
+        return kExitOk;
+    std::fprintf(stderr, "%s: %s\n", kProgramName, StandardOutputFailure(reason).c_str());
+    return kExitFailure;
+}
+
 }  // namespace
 
 std::optional<std::string> PrepareArguments(const CLI::App& app, std::vector<std::string>& args) {
@@ -139,7 +151,7 @@ void ReportUsageError(const std::string& text, const std::string& command) {
 int ReportParseError(const CLI::App& app, const CLI::ParseError& error,
                      const std::string& command) {
     if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
-        return app.exit(error);  // help or version
+        return PrintHelpOrVersion(app, error);
     ReportUsageError(ParseErrorText(app, error, command), command);
     return kExitUsage;
 }

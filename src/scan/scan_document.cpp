@@ -48,7 +48,7 @@ std::vector<OldTocMark> FindMarks(ForEachLine forEachLine) {
 }
 
 DocumentScan OldTocFindings(const DocumentView& document, const std::vector<OldTocMark>& marks) {
-    DocumentScan scan{{}, true, std::nullopt};
+    DocumentScan scan{{}, true, std::nullopt, false};
     scan.findings.reserve(marks.size());
     const FindingTextCollector collector(document.lines(), document.contextLines);
     for (const OldTocMark& mark : marks) {
@@ -74,7 +74,7 @@ DocumentScan EngineFindings(const DocumentView& document, Lines copy,
     if (items.size() < 2)
         return {};
 
-    DocumentScan scan{{}, true, std::nullopt};
+    DocumentScan scan{{}, true, std::nullopt, false};
     scan.findings.reserve(items.size());
     const FindingTextCollector collector(document.lines(), document.contextLines);
     for (TocItem& item : items) {
@@ -125,6 +125,7 @@ DocumentScan ScanSourceText(const std::string& path, const SourceText& text,
         {path, lines, text.headerLines(), text.documentNumber(), contextLines}, dictionaries,
         [&](auto visit) { text.ForEachTextLine(visit); }, [&] { return text.CopyTextLines(); });
     scan.cutAtEndOfFileByte = text.cutAtEndOfFileByte();
+    scan.noTextField = !text.hasTextField();
     return scan;
 }
 

@@ -25,6 +25,7 @@ struct DocumentScan {
     // The text was cut off at an end-of-file byte at this offset; what follows it in the
     // file was not examined.
     std::optional<std::size_t> cutAtEndOfFileByte;
+    bool noTextField = false;  // the file has no "$18" line: it is no document
 };
 
 // Every old-form block: an "ОГЛ" marker that has a next line, unless that line begins with

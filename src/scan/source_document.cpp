@@ -58,6 +58,7 @@ SourceText::SourceText(FileBytes bytes) : buffer_(std::move(bytes)) {
         inText = line == kTextField;
     }
     headerLines_ = static_cast<int>(header.size());
+    hasTextField_ = inText;
     documentNumber_ = DocumentNumber(header, inText);
     if (!inText)
         return;

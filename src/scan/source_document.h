@@ -56,6 +56,9 @@ public:
     // alone take half of what the copy takes). The first call must not race another.
     const std::vector<std::string_view>& textLines() const;
     int headerLines() const { return headerLines_; }
+    // Whether the file has the "$18" line that starts a document's text; a file without it
+    // is no document.
+    bool hasTextField() const { return hasTextField_; }
     const std::string& documentNumber() const { return documentNumber_; }
     // Where an end-of-file byte cut the text off from further bytes of the file.
     std::optional<std::size_t> cutAtEndOfFileByte() const { return cutAtEndOfFileByte_; }
@@ -78,6 +81,7 @@ private:
     mutable std::vector<std::string_view> textLines_;
     mutable bool viewsMade_ = false;
     int headerLines_ = 0;
+    bool hasTextField_ = false;
     std::string documentNumber_;
     std::optional<std::size_t> cutAtEndOfFileByte_;
 };

@@ -1,5 +1,6 @@
 // Tocscan: finds the documents whose table of contents is still in the old form or missing.
 //   tocscan [PATH...]   scans the given documents and folders at start
+//   tocscan --help | --version
 #include <QApplication>
 
 #include "settings/settings_archive.h"
@@ -7,6 +8,8 @@
 #include "tocscan/tocscan_app.h"
 
 int main(int argc, char** argv) {
+    if (const auto status = toc::AnswerTocscanInfoOptions(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     toc::SetUpTocscanApplication();
 

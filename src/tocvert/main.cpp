@@ -10,6 +10,8 @@
 #include "uicommon/qt_translations.h"
 
 int main(int argc, char** argv) {
+    if (const auto status = tocvert::AnswerInfoOptions(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     tocvert::SetUpApplication();
     ui::InstallRussianTranslations();

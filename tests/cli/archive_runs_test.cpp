@@ -71,14 +71,15 @@ TEST_F(ArchiveRunTest, UnprivilegedRunLeavesWhatItMayNotSaveAsItWasAndSaysWhy) {
         EXPECT_TRUE(ReadBytes(folder / names[i]) == original);
     }
     // Each is named with the reason it was not saved.
-    EXPECT_NE(run.err.find("Ошибка сохранения файла " + (folder / "read_only.rla").string()),
+    EXPECT_NE(run.err.find((folder / "read_only.rla").string() + ": не удалось сохранить: "),
               std::string::npos)
         << run.err;
-    EXPECT_NE(run.err.find("Ошибка сохранения файла " + (folder / "foreign.rla").string()),
+    EXPECT_NE(run.err.find((folder / "foreign.rla").string() + ": не удалось сохранить: "),
               std::string::npos);
-    EXPECT_NE(run.err.find((folder / "linked.rla").string() +
-                           ": документ не записан, так как его резервная копия не создана"),
-              std::string::npos);
+    EXPECT_NE(
+        run.err.find((folder / "linked.rla").string() + ": не удалось сохранить: резервная копия " +
+                     (folder / "linked.bak").string() + " не создана: "),
+        std::string::npos);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 4);
 }
 
@@ -98,29 +99,44 @@ TEST_F(ArchiveRunTest, TextAfterAnEndOfFileByteIsNeverDropped) {
 
     const RunResult scan = Run("scan" + Settings() + Quote(cut));
     EXPECT_EQ(scan.status, 1);
-    EXPECT_NE(scan.err.find("предупреждение: " + cut.string()), std::string::npos) << scan.err;
-    EXPECT_EQ(scan.out, Run("scan" + Settings() + Quote(Doc("old_form_instruction.rla"))).out);
+    EXPECT_NE(scan.err.find(cut.string() + ": предупреждение: "), std::string::npos) << scan.err;
+    // The findings of the document without the bytes after the end-of-file byte.
+    WriteBytes(cut, original);
+    EXPECT_EQ(scan.out, Run("scan" + Settings() + Quote(cut)).out);
 }
 
 // Run twice over a folder that also holds a file that is no document: the second run
-// changes nothing, keeps the first backups and succeeds.
+// changes nothing, keeps the first backups and succeeds. The stray file is named each time,
+// by convert and by scan, also when they are told to be quiet.
 TEST_F(ArchiveRunTest, RunningAgainKeepsTheBackupsAndLeavesOtherFilesAlone) {
     WriteBytes(Doc("NOTES.RLA"), "shopping list\r\nbread\r\n");
     const std::string law = ReadBytes(Doc("federal_law.rla"));
     const RunResult first = Run("convert" + Settings() + Quote(docs()));
     EXPECT_EQ(first.status, 0) << first.err;
-    EXPECT_NE(first.err.find("преобразовано: 4, без изменений: 1, уже в новой форме: 1"),
+    EXPECT_NE(first.err.find("преобразовано: 4, без изменений: 0, уже в новой форме: 1, с "
+                             "ошибками: 0, не документов: 1"),
               std::string::npos)
         << first.err;
+    const std::string stray =
+        "tocbatch: " + Doc("NOTES.RLA").string() + ": не документ: нет поля $18";
+    EXPECT_NE(first.err.find(stray + ", оставлен как есть\n"), std::string::npos) << first.err;
     EXPECT_EQ(ReadBytes(Doc("NOTES.RLA")), "shopping list\r\nbread\r\n");
     EXPECT_FALSE(fs::exists(Doc("NOTES.RLA.bak")));
 
-    const RunResult second = Run("convert" + Settings() + Quote(docs()));
+    const RunResult second = Run("convert --quiet" + Settings() + Quote(docs()));
     EXPECT_EQ(second.status, 0) << second.err;
-    EXPECT_NE(second.err.find("преобразовано: 0, без изменений: 1, уже в новой форме: 5"),
-              std::string::npos)
-        << second.err;
+    // Quiet: no line for each document left as it is, but the stray file and the summary.
+    EXPECT_EQ(second.err, stray +
+                              ", оставлен как есть\ntocbatch: преобразовано: 0, без "
+                              "изменений: 0, уже в новой форме: 5, с ошибками: 0, не "
+                              "документов: 1\n");
     EXPECT_TRUE(ReadBytes(Doc("federal_law.bak")) == law);
+
+    const RunResult scan = Run("scan -q" + Settings() + Quote(Doc("NOTES.RLA")));
+    EXPECT_EQ(scan.status, 0) << scan.err;
+    EXPECT_EQ(scan.err, stray +
+                            "\ntocbatch: находок: 0, документов с находками: 0, файлов: 1, не "
+                            "документов: 1\n");
 }
 
 TEST_F(ArchiveRunTest, ABackupThatCannotBeMadeLeavesTheDocumentUnwritten) {
@@ -129,20 +145,29 @@ TEST_F(ArchiveRunTest, ABackupThatCannotBeMadeLeavesTheDocumentUnwritten) {
     const RunResult run = Run("convert" + Settings() + Quote(Doc("federal_law.rla")));
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(
-        run.err.find("Ошибка создания резервного файла " + Doc("federal_law.bak").string() + "! ("),
+        run.err.find(Doc("federal_law.rla").string() + ": не удалось сохранить: резервная копия " +
+                     Doc("federal_law.bak").string() + " не создана: "),
         std::string::npos)
         << run.err;
     EXPECT_TRUE(ReadBytes(Doc("federal_law.rla")) == original);
 }
 
+// In a folder or named on the command line, a dangling link gets the same message.
 TEST_F(ArchiveRunTest, FolderEntriesThatAreNoDocumentsAreReported) {
     ASSERT_EQ(symlink((root_ / "gone").c_str(), Doc("dangling.rla").c_str()), 0);
     ASSERT_EQ(mkfifo(Doc("pipe.Rla").c_str(), 0600), 0);
     fs::create_directories(root_ / "empty");
+    const std::string dangling = Doc("dangling.rla").string() +
+                                 ": не удалось прочитать: ссылка ведёт к несуществующему файлу";
+    for (const std::string& where : {Quote(docs()), Quote(Doc("dangling.rla"))}) {
+        SCOPED_TRACE(where);
+        const RunResult run = Run("scan" + Settings() + where + " " + Quote(root_ / "empty"));
+        EXPECT_EQ(run.status, 3);
+        EXPECT_NE(run.err.find("tocbatch: " + dangling + "\n"), std::string::npos) << run.err;
+    }
     const RunResult run = Run("scan" + Settings() + Quote(docs()) + " " + Quote(root_ / "empty"));
-    EXPECT_EQ(run.status, 3);
     for (const std::string& expected :
-         {Doc("dangling.rla").string() + ": ", Doc("pipe.Rla").string() + ": не обычный файл",
+         {Doc("pipe.Rla").string() + ": не удалось прочитать: не обычный файл",
           (root_ / "empty").string() + ": в папке нет документов *.rla", std::string("файлов: 5")})
         EXPECT_NE(run.err.find(expected), std::string::npos) << expected << "\n" << run.err;
 }

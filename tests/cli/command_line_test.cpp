@@ -72,6 +72,9 @@ TEST_F(CommandLineTest, UsageErrorsNameWhatWasWrongAndWhereToReadMore) {
          "convert --help"},
         {"convert --settings", "у параметра --settings нет значения или их слишком много",
          "convert --help"},
+        {"outline --extended --law-words " + Quote(root_ / "none.txt") + " " + law,
+         "--law-words " + (root_ / "none.txt").string() + ": нет такого файла или папки",
+         "outline --help"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -101,6 +104,24 @@ TEST_F(CommandLineTest, HelpCommandShowsTheHelp) {
     for (const char* command : {"(convert)", "(scan)", "(outline)", "\n  outline "})
         EXPECT_NE(program.find(command), std::string::npos) << command << "\n" << program;
     EXPECT_NE(program.find("/nonexistent/Tocvert/Tocvert.ini"), std::string::npos) << program;
+    EXPECT_NE(program.find("\n  help [КОМАНДА]  "), std::string::npos) << program;
+    // Every reason a finding may give.
+    const std::string scan = Words(Help("scan --help"));
+    for (const char* reason : {"\"Версия 7.0\"", "\"Отсутствует\"", "\"Нумерация\"",
+                               "\"version70\"", "\"missing\"", "\"numbering\""})
+        EXPECT_NE(scan.find(reason), std::string::npos) << reason;
+}
+
+// An option that needs or excludes another keeps its description on its own line; the
+// constraint follows the description.
+TEST_F(CommandLineTest, ConstrainedOptionsKeepTheirDescriptionBesideThem) {
+    const std::string help = Help("convert --help");
+    for (const char* line : {"\n  -0,--null                       пути в списке",
+                             "\n  --stdout                        вывести",
+                             "\n  -o,--output ПАПКА               записать"})
+        EXPECT_NE(help.find(line), std::string::npos) << line << "\n" << help;
+    EXPECT_NE(Words(help).find("; несовместим с --stdout"), std::string::npos) << help;
+    EXPECT_NE(Words(help).find("; требует --files-from"), std::string::npos) << help;
 }
 
 // The version is the package's: the project's version in the build files.
@@ -110,6 +131,47 @@ TEST_F(CommandLineTest, VersionIsTheProjectVersion) {
     std::smatch version;
     ASSERT_TRUE(std::regex_search(text, version, std::regex(R"(project\(\w+ VERSION ([0-9.]+))")));
     EXPECT_EQ(Run("--version").out, "tocbatch " + version[1].str() + "\n");
+}
+
+// A file that cannot be read is said alike by every command, the file first.
+TEST_F(CommandLineTest, ReadFailuresHaveOneShapeInEveryCommand) {
+    const fs::path missing = Doc("missing.rla");
+    for (const std::string command : {"convert", "scan", "outline"}) {
+        SCOPED_TRACE(command);
+        const RunResult run = Run(command + " " + Quote(missing));
+        EXPECT_EQ(run.err.rfind("tocbatch: " + missing.string() +
+                                    ": не удалось прочитать: нет такого файла или папки\n",
+                                0),
+                  0u)
+            << run.err;
+    }
+}
+
+// Help and version that do not reach their reader are a failure, said on standard error: a
+// full disk, and a pipe whose reader has gone (the reader closes its end before tocbatch
+// starts, so the write is sure to fail).
+TEST_F(CommandLineTest, HelpAndVersionThatCannotBeWrittenFail) {
+    const fs::path sync = root_ / "sync", status = root_ / "status", err = root_ / "err";
+    ASSERT_EQ(std::system(("mkfifo " + Quote(sync)).c_str()), 0);
+    const std::string tocbatch = Quote(program_.string());
+    for (const std::string arguments : {"--help", "--version", "help scan", "convert --help"}) {
+        SCOPED_TRACE(arguments);
+        const RunResult full = Run(arguments, "/dev/null", "/dev/full");
+        EXPECT_EQ(full.status, 3);
+        EXPECT_EQ(full.err,
+                  "tocbatch: не удалось записать в стандартный вывод: на диске не "
+                  "осталось места\n");
+
+        const std::string pipeline = "{ cat " + Quote(sync) + " >/dev/null; " + tocbatch + " " +
+                                     arguments + " 2>" + Quote(err) + "; echo $? >" +
+                                     Quote(status) + "; } | { exec 0<&-; echo >" + Quote(sync) +
+                                     "; }";
+        std::system(pipeline.c_str());
+        EXPECT_EQ(ReadBytes(status), "3\n");
+        EXPECT_EQ(ReadBytes(err).rfind("tocbatch: не удалось записать в стандартный вывод: ", 0),
+                  0u)
+            << ReadBytes(err);
+    }
 }
 
 // Not a terminal: 80 columns. On a terminal: its width. Every text wrapped at whole words.

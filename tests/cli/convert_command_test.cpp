@@ -122,6 +122,47 @@ TEST_F(ConvertCommandTest, SameNameTwiceIntoOneOutputFolderFails) {
         << run.err;
 }
 
+// An output folder made with cp -al or rsync --link-dest holds the sources under their own
+// names: writing there would rewrite the source itself. The same for a link to another
+// source. The document is refused, the rest converted.
+TEST_F(ConvertCommandTest, OutputFileThatIsASourceIsNeverWritten) {
+    const std::string law = ReadBytes(Doc("federal_law.rla"));
+    const std::string instruction = ReadBytes(Doc("old_form_instruction.rla"));
+    using Link = void (*)(const fs::path&, const fs::path&);
+    const std::pair<const char*, Link> links[] = {
+        {"hard", [](const fs::path& to, const fs::path& at) { fs::create_hard_link(to, at); }},
+        {"symbolic", [](const fs::path& to, const fs::path& at) { fs::create_symlink(to, at); }},
+    };
+    for (const auto& [kind, link] : links) {
+        SCOPED_TRACE(kind);
+        const fs::path out = root_ / (std::string("out_") + kind);
+        fs::create_directories(out);
+        link(Doc("federal_law.rla"), out / "federal_law.rla");
+        // Named otherwise, but the other source of the run.
+        link(Doc("federal_law.rla"), out / "old_form_instruction.rla");
+        const RunResult run =
+            Run("convert --no-backup --output " + Quote(out) + " " + Quote(Doc("federal_law.rla")) +
+                " " + Quote(Doc("old_form_instruction.rla")) + " " +
+                Quote(Doc("code_small_craft.rla")));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(ReadBytes(Doc("federal_law.rla")) == law);
+        EXPECT_TRUE(ReadBytes(Doc("old_form_instruction.rla")) == instruction);
+        EXPECT_NE(run.err.find("tocbatch: " + Doc("federal_law.rla").string() +
+                               ": не записан: " + (out / "federal_law.rla").string() +
+                               " - это исходный документ под другим именем"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_NE(run.err.find(Doc("old_form_instruction.rla").string() + ": не записан: "),
+                  std::string::npos)
+            << run.err;
+        EXPECT_NE(
+            run.err.find("преобразовано: 1, без изменений: 0, уже в новой форме: 0, с ошибками: 2"),
+            std::string::npos)
+            << run.err;
+        EXPECT_TRUE(fs::exists(out / "code_small_craft.rla"));
+    }
+}
+
 // The same document by its path, by a path through ".." and through a link to it: one job.
 TEST_F(ConvertCommandTest, SameDocumentNamedThreeWaysIsConvertedOnce) {
     fs::create_directories(root_ / "sub");
@@ -143,7 +184,10 @@ TEST_F(ConvertCommandTest, FailedSaveSaysWhyAndKeepsWhatStood) {
     const RunResult run =
         Run("convert --output " + Quote(root_ / "out") + " " + Quote(Doc("federal_law.rla")));
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("Ошибка сохранения файла"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("tocbatch: " + (root_ / "out" / "federal_law.rla").string() +
+                           ": не удалось сохранить: "),
+              std::string::npos)
+        << run.err;
     EXPECT_NE(run.err.find("это папка"), std::string::npos) << run.err;
     EXPECT_TRUE(fs::is_directory(root_ / "out" / "federal_law.rla"));
 }
@@ -166,6 +210,25 @@ TEST_F(ConvertCommandTest, StdoutWritesWhatASaveWrites) {
     const RunResult refused = Run("convert --stdout " + Quote(Doc(kNewForm)));
     EXPECT_EQ(refused.status, 0);
     EXPECT_TRUE(refused.out == ReadBytes(Doc(kNewForm)));
+}
+
+// A document standard output did not take is no document: it counts as failed, whether
+// converted or passed on as it is.
+TEST_F(ConvertCommandTest, StdoutThatCannotBeWrittenFailsTheDocument) {
+    for (const std::string name : {"federal_law.rla", kNewForm}) {
+        SCOPED_TRACE(name);
+        const RunResult run = Run("convert --stdout " + Quote(Doc(name)), "/dev/null", "/dev/full");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("tocbatch: " + Doc(name).string() +
+                               ": не удалось записать в стандартный вывод: на диске не осталось "
+                               "места\n"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_NE(run.err.find("преобразовано: 0, без изменений: 0, уже в новой форме: 0, с "
+                               "ошибками: 1"),
+                  std::string::npos)
+            << run.err;
+    }
 }
 
 // A document the conversion leaves as it was is not written, even where the editor's round

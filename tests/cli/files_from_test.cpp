@@ -45,7 +45,7 @@ TEST_F(FilesFromTest, ListsByLinesAndByNulBytes) {
         {"-0 --files-from -", std::string(1, '\0'), 0, "файлов: 0"},
         // Read by lines, the list would give one wrong name: it is refused with the reason.
         {"--files-from -", law + '\0' + code + '\0', 3,
-         "список путей не взят: в списке есть нулевые байты (как у find -print0); такой "
+         ": не удалось прочитать: в списке есть нулевые байты (как у find -print0); такой "
          "список читается с -0 (--null)"},
         {"-0 " + Quote(law), "", 2, "tocbatch: параметр --null требует --files-from"},
     };

@@ -203,9 +203,9 @@ TEST_F(OutlineCommandTest, SampleWithOneBlockRemoved) {
     // Lines counted in the file (11 header lines) everywhere, as the findings count them.
     EXPECT_EQ(lines[1], "Глава 1. ОБЩИЕ ПОЛОЖЕНИЯ\t30");
     EXPECT_EQ(lines[2], "  Статья 1. Предмет регулирования настоящего Федерального закона\t38");
-    EXPECT_EQ(
-        NumberingLines(outline.out),
-        std::vector<std::string>{"100231\t58\tНумерация\tСтатья 3\tпосле статьи 1 идёт статья 3"});
+    EXPECT_EQ(NumberingLines(outline.out),
+              std::vector<std::string>{"100231\t" + converted.string() +
+                                       "\t58\tНумерация\tСтатья 3\tпосле статьи 1 идёт статья 3"});
     EXPECT_NE(outline.out.find("  Статья 3\t58\n"), std::string::npos) << outline.out;
 
     // In JSON the item and the finding about it name the same line; the text line beside it.

@@ -49,7 +49,7 @@ TEST_F(ScanCommandTest, ExitStatuses) {
         {Scan(Quote(Doc("new_form_order.rla"))), 0},
         {Scan(d), 1},
         {Scan(d + " " + Quote(Doc("missing.rla"))), 3},
-        {Scan("--report " + Quote(root_ / "no" / "such" / "folder" / "r.txt") + " " + d), 3},
+        {Scan("--report " + Quote(root_ / "no" / "such" / "folder" / "r.txt") + " " + d), 2},
         {"scan", 2},
         {"scan --bogus " + d, 2},
         {"scan --jobs -1 " + d, 2},
@@ -87,14 +87,58 @@ TEST_F(ScanCommandTest, OutputReportAndListAreTocscans) {
 
     EXPECT_EQ(CountLines(run.out), scan.findings.size());
     const TocFinding& first = scan.findings.front();
-    const std::string firstLine =
-        Cp1251ToUtf8(first.documentNumber) + "\t" + std::to_string(first.line) + "\t";
+    const std::string firstLine = Cp1251ToUtf8(first.documentNumber) + "\t" + first.path + "\t" +
+                                  std::to_string(first.line) + "\t";
     EXPECT_EQ(run.out.rfind(firstLine, 0), 0u) << run.out;
     EXPECT_NE(run.err.find("находок: " + std::to_string(scan.findings.size()) +
                            ", документов с находками: " + std::to_string(scan.documentList.size()) +
                            ", файлов: 5"),
               std::string::npos)
         << run.err;
+}
+
+// A slip such as "scan --report *.rla" must not replace a document, and a file that cannot
+// be written is said before the scan: nothing is scanned, nothing written.
+TEST_F(ScanCommandTest, ReportThatWouldReplaceAnInputOrCannotBeWrittenIsRefusedFirst) {
+    const fs::path law = Doc("federal_law.rla");
+    const std::string original = ReadBytes(law);
+    fs::create_hard_link(law, root_ / "linked.txt");
+    fs::create_symlink(law, root_ / "symlinked.txt");
+    WriteBytes(root_ / "list.txt", law.string() + "\n");
+    // The settings read are a copy: a failure here must not reach the samples.
+    const fs::path settings = root_ / "Tocvert.ini";
+    fs::copy_file(Settings(), settings);
+    const std::string r = Quote(root_ / "r.txt");
+    struct Case {
+        std::string options;
+        std::string message;  // after "tocbatch: "
+    };
+    const Case cases[] = {
+        {"--report " + Quote(law), "--report " + law.string() + ": имя документа .rla"},
+        {"--documents " + Quote(root_ / "new.RLA"), "--documents " + (root_ / "new.RLA").string()},
+        {"--report " + Quote(root_ / "linked.txt"), "это один из проверяемых файлов"},
+        {"--documents " + Quote(root_ / "symlinked.txt"), "это один из проверяемых файлов"},
+        {"--files-from " + Quote(root_ / "list.txt") + " --report " + Quote(root_ / "list.txt"),
+         "это один из проверяемых файлов"},
+        {"--report " + Quote(settings), "это один из проверяемых файлов"},
+        {"--report " + Quote(root_ / "no" / "r.txt"), "папка " + (root_ / "no").string() + ": "},
+        {"--report " + Quote(docs()), "это папка"},
+        {"--report " + r + " --documents " + r, "--report и --documents называют один файл"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        const RunResult run =
+            Run("scan --settings " + Quote(settings) + " " + c.options + " " + Quote(law));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("tocbatch: "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("Подробнее: tocbatch scan --help"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("находок:"), std::string::npos) << run.err;  // not scanned
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_TRUE(ReadBytes(law) == original);
+        EXPECT_TRUE(ReadBytes(settings) == ReadBytes(Settings()));
+        EXPECT_FALSE(fs::exists(root_ / "r.txt"));
+    }
 }
 
 TEST_F(ScanCommandTest, OutputDoesNotDependOnJobs) {
@@ -155,7 +199,8 @@ TEST_F(ScanCommandTest, JsonEscapesAndShowsBoxCharacters) {
     const RunResult lines = Run(Scan(Quote(root_ / "box.rla")));
     EXPECT_EQ(lines.out,
               "4\x12"
-              "2\t4\tВерсия 7.0\tГлава \"1\"\x01┌\n");
+              "2\t" +
+                  (root_ / "box.rla").string() + "\t4\tВерсия 7.0\tГлава \"1\"\x01┌\n");
 }
 
 TEST_F(ScanCommandTest, FilesFromStandardInputAndCopy) {

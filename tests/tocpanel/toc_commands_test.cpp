@@ -21,6 +21,8 @@ const CUpperCaseWordsDict kWords;
 
 // Runs a command on marked items with the panel showing the list of the same lines.
 struct Command {
+    explicit Command(Lines text) : lines(std::move(text)) {}
+
     Lines lines;
     TocList shown = ListOf(lines);
     mutable PackedLines packed;  // the lines as the editor holds them, packed at each command

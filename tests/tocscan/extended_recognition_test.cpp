@@ -78,7 +78,7 @@ private slots:
             QVERIFY(frame.Doc().busy);
             QVERIFY(!frame.Commands().IsEnabled(ID_EXTENDED));
             QVERIFY(WaitForScan(frame));
-            QCOMPARE(RowsAsTocbatchText(*frame.Model()), batch.out);
+            QCOMPARE(RowsAsTocbatchText(*frame.Model()), WithoutPathColumn(batch.out));
             // The inserted articles of the amended law, and the law's own articles either way.
             QCOMPARE(batch.out.contains(QStringLiteral("\tСтатья 4.1.1. Кочевые пасеки\n")),
                      extended);

@@ -63,7 +63,7 @@ private slots:
         QVERIFY(frame.Commands().IsEnabled(ID_DOCUMENTS));
         QCOMPARE(frame.windowTitle(), QStringLiteral("Tocscan"));
 
-        QCOMPARE(RowsAsTocbatchText(*frame.Model()), batch.out);
+        QCOMPARE(RowsAsTocbatchText(*frame.Model()), WithoutPathColumn(batch.out));
         const auto& doc = frame.Doc();
         QVERIFY(batch.err.contains(QStringLiteral("находок: %1, документов с находками: %2, файлов: 120")
                                        .arg(doc.findings.size())

@@ -89,6 +89,18 @@ inline QString RowsAsTocbatchText(const FindingsModel& model) {
     return text;
 }
 
+// tocbatch's findings without their second column, the path, which the list does not show.
+inline QString WithoutPathColumn(const QString& tocbatchOut) {
+    QStringList lines = tocbatchOut.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        QStringList cells = line.split(QLatin1Char('\t'));
+        if (cells.size() > 1)
+            cells.removeAt(1);
+        line = cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 // Waits until the running scan of the window has finished; false on a time-out.
 inline bool WaitForScan(CMainFrame& frame) {
     if (!frame.Doc().busy)
