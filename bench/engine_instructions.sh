@@ -13,7 +13,7 @@ trap 'rm -f "$out"' EXIT
 printf '%8s %8s %18s %14s\n' MB variant instructions 'per MB'
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1 4 16)
-for mb in "${sizes[@]}"; do
+for mb in ${sizes[*]}; do  # "1 4 16" as one word or as three
     for variant in convert convert+ext scan scan+ext; do
         valgrind --tool=callgrind --callgrind-out-file="$out" \
             --toggle-collect='toc::TocRecognizer::Run*' \
