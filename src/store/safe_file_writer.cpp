@@ -190,15 +190,13 @@ bool SafeFileWriter::Open(const WritePlan& plan, const WriteFaults& faults) {
             return true;
         }
         case WriteMethod::InPlace:
-            // The target is opened on Commit, so that it fails there if it became unwritable.
+        case WriteMethod::Direct:
+            // The target is opened on Commit, so that it is touched only then: a file
+            // rewritten in place stays whole meanwhile, and a device or standard output gets
+            // the bytes at once, not between what else is written to it.
             fd_ = CreateScratchFile();
             if (fd_ < 0)
                 return Fail(Reason("не удалось создать временный файл"));
-            return true;
-        case WriteMethod::Direct:
-            fd_ = open(plan_.target.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-            if (fd_ < 0)
-                return Fail(Reason("открытие для записи"));
             return true;
     }
     return Fail("неизвестный способ записи");
@@ -211,7 +209,7 @@ bool SafeFileWriter::Fail(std::string error) {
 }
 
 // Writes bytes to fd. Where the bytes count towards an injected fault (those that reach
-// the destination; not those gathered in the scratch file of an in-place write), the write
+// the destination; not those gathered in a scratch file), the write
 // stops at the fault.
 bool SafeFileWriter::Out(int fd, std::string_view bytes, bool counted) {
     std::size_t limit = bytes.size();
@@ -233,7 +231,7 @@ bool SafeFileWriter::Out(int fd, std::string_view bytes, bool counted) {
 bool SafeFileWriter::Flush() {
     if (buffer_.empty())
         return true;
-    const bool ok = Out(fd_, buffer_, plan_.method != WriteMethod::InPlace);
+    const bool ok = Out(fd_, buffer_, plan_.method == WriteMethod::Replace);
     buffer_.clear();
     return ok;
 }
@@ -250,7 +248,7 @@ bool SafeFileWriter::Write(std::string_view bytes) {
     if (!Flush())
         return false;
     if (bytes.size() >= kBufferSize)  // a large piece goes out as it is, without a copy
-        return Out(fd_, bytes, plan_.method != WriteMethod::InPlace);
+        return Out(fd_, bytes, plan_.method == WriteMethod::Replace);
     buffer_.append(bytes);
     return true;
 }
@@ -317,6 +315,15 @@ bool SafeFileWriter::CommitReplace() {
     return true;
 }
 
+// Copies the gathered bytes to target, counting them against an injected fault.
+bool SafeFileWriter::CopyScratchTo(int target) {
+    written_ = 0;
+    std::string error;
+    if (CopyFrom(fd_, [&](std::string_view b) { return Out(target, b, true); }, error))
+        return true;
+    return state_ == State::Failed ? false : Fail(error);
+}
+
 // Rewrites the old file where it is with the gathered bytes: what they do not cover is cut
 // off at the end. A failure puts the previous bytes back, so that the document is lost only
 // if the process dies in the middle (the caller keeps a backup for that).
@@ -341,13 +348,10 @@ bool SafeFileWriter::CommitInPlace() {
         CloseDescriptor(backup);
         return Fail(Reason("открытие для записи"));
     }
-    written_ = 0;
-    std::string error;
-    bool ok = CopyFrom(fd_, [&](std::string_view b) { return Out(target, b, true); }, error);
-    if (!ok && state_ != State::Failed)
-        Fail(error);
+    bool ok = CopyScratchTo(target);
     if (ok && ftruncate(target, size) != 0)
         ok = Fail(Reason("усечение"));
+    std::string error;
     if (ok && !Sync(target, faults_, error))
         ok = Fail(error);
     if (ok) {
@@ -366,14 +370,18 @@ bool SafeFileWriter::CommitInPlace() {
     return ok;
 }
 
+// A device, a FIFO or standard output gets the gathered bytes, after what it already holds
+// when it is a file opened for appending.
 bool SafeFileWriter::CommitDirect() {
     if (!Flush())
         return false;
-    const int fd = fd_;
-    fd_ = -1;
-    if (close(fd) != 0)
-        return Fail(Reason("закрытие"));
-    return true;
+    const int target = open(plan_.target.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (target < 0)
+        return Fail(Reason("открытие для записи"));
+    bool ok = CopyScratchTo(target);
+    if (close(target) != 0 && ok)
+        ok = Fail(Reason("закрытие"));
+    return ok;
 }
 
 // Closes what is open and removes the new file's temporary name, unless the process is

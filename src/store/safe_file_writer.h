@@ -3,9 +3,8 @@
 // any size costs only a buffer. The pieces go to a new file in the target's folder, which
 // takes the target's name on Commit once its bytes are on disk; a writer dropped without
 // Commit (a failure, a cancel, an exception) removes that file and leaves the target as it
-// was. A file rewritten in place collects the pieces in a scratch file of the system's temp
-// folder and is only touched on Commit; a device, a FIFO or standard output gets the pieces
-// as they come.
+// was. A file rewritten in place, a device, a FIFO or standard output is touched only on
+// Commit: the pieces are gathered meanwhile in a scratch file of the system's temp folder.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -47,6 +46,7 @@ private:
     bool Fail(std::string error);
     bool Flush();
     bool Out(int fd, std::string_view bytes, bool fromStart);
+    bool CopyScratchTo(int target);
     bool CommitReplace();
     bool CommitInPlace();
     bool CommitDirect();
@@ -57,7 +57,8 @@ private:
     State state_ = State::Closed;
     std::string error_;
     std::string buffer_;
-    int fd_ = -1;             // the new file, the device, or the scratch file of an in-place write
+    int fd_ = -1;                // the new file, or the scratch file
+
     std::string tempPath_;    // the new file's temporary name, empty while it has none
     std::uint64_t written_ = 0;  // bytes out to where the fault injection counts them
 };
