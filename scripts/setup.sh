@@ -16,7 +16,8 @@ build=(
 )
 fuzz=(clang-19 libclang-rt-19-dev llvm-19)  # libFuzzer, the sanitizers, symbols
 package=(dpkg-dev file lintian)  # cpack -G DEB with dpkg-shlibdeps; lintian checks the result
-package_test=(lintian libglib2.0-bin)  # lintian, and gio for the default of our MIME type
+# lintian; gio, and the desktop's list of the programs for a MIME type that it reads
+package_test=(lintian libglib2.0-bin desktop-file-utils)
 
 packages=()
 case ${1:-} in

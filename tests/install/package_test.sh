@@ -5,7 +5,8 @@
 # lintian finds nothing to say; the package installs; tocbatch gives the package's version and
 # reads the system-wide dictionaries, not a file beside /usr/bin; `man` answers in English and
 # in Russian; our MIME type is known and opens in Tocvert; removal keeps the administrator's
-# dictionaries and a purge leaves nothing behind. Installs lintian and gio when missing.
+# dictionaries and a purge leaves nothing behind. Installs what it needs when missing (lintian,
+# gio, and update-desktop-database, which lists the programs for each MIME type, as a desktop has).
 set -euo pipefail
 deb=$(realpath "$1")
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -16,7 +17,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'dpkg -P tocvert >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
 
-lintian --no-tag-display-limit "$deb" 2>/dev/null | grep -E '^[EW]: ' >"$work/lintian" || true
+lintian --tag-display-limit 0 --display-info "$deb" 2>/dev/null | grep -E '^[EWI]: ' >"$work/lintian" || true
 [[ ! -s $work/lintian ]] || fail "lintian:"$'\n'"$(cat "$work/lintian")"
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null 2>&1 ||
