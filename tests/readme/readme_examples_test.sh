@@ -12,6 +12,7 @@
 # samples), build/bin (the programs of BIN) and scripts/run-samples.sh. Every example that
 # differs is shown: its command, the README's text and what the command printed.
 set -euo pipefail
+command -v script >/dev/null || { echo "FAIL: script(1) (util-linux) is missing" >&2; exit 1; }
 source=$(realpath "$1") bin=$(realpath "$2")
 readme=$source/README.md
 
@@ -28,7 +29,8 @@ unset XDG_CONFIG_HOME XDG_CONFIG_DIRS
     { echo "FAIL: scripts/run-samples.sh --no-build failed" >&2; exit 1; }
 
 # The examples, split by awk into files: NUMBER.mark (the mark's command, empty for
-# "$ " blocks), NUMBER.text (the block), NUMBER.line (the mark's line in README.md).
+# "$ " blocks), NUMBER.text (the block), NUMBER.line (the mark's line in README.md); and in
+# "unmarked" the lines of commands "$ ..." shown in a block without a mark, which no test runs.
 awk -v dir="$work" '
     function finish() {
         if (open) close(dir "/" n ".text")
@@ -59,6 +61,8 @@ awk -v dir="$work" '
         next
     }
     state == "indented" { finish(); state = "" }
+    state == "" && /^```/ { fence = !fence; next }
+    state == "" && ((fence && /^\$ /) || (!fence && /^    \$ /)) { print NR > (dir "/unmarked") }
     END { finish() }' "$readme"
 
 # Whether the actual lines match the expected ones, where "..." takes any number of lines.
@@ -120,9 +124,17 @@ for text in "$work"/*.text; do
             echo "--- printed"
             cat "$work/got.trimmed"
             echo "---"
+            if ! grep -qx '[.][.][.]' "$work/want"; then
+                diff -u --label README.md --label printed "$work/want" "$work/got.trimmed" || true
+            fi
         } >&2
     fi
 done
+if [[ -s $work/unmarked ]]; then
+    failed=1
+    echo "FAIL: README.md: commands shown without the mark <!-- example --> in front of their" \
+        "block, lines: $(tr '\n' ' ' <"$work/unmarked")" >&2
+fi
 [[ $count -gt 0 ]] || { echo "FAIL: no example found in README.md" >&2; exit 1; }
 [[ $failed == 0 ]] || exit 1
 echo "README examples: $count, all as shown"
