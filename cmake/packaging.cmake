@@ -65,5 +65,10 @@ endif()
 # Our own MIME type for the .rla documents: the desktop entries name it, and nothing else.
 install(FILES ${CMAKE_SOURCE_DIR}/resources/mime/org.tocvert.rla.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+# Both desktop entries claim it; a document opened from the file manager goes to Tocvert.
+if(TARGET tocvert AND TARGET tocscan)
+    install(FILES ${CMAKE_SOURCE_DIR}/resources/mime/mimeapps.list
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+endif()
 
 include(CPack)

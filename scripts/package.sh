@@ -4,9 +4,10 @@
 # distribution's hardening flags, then cpack. The build's log is shown only when it fails.
 # Prints the path of the .deb, relative to the source folder.
 #   TOC_MAINTAINER="Name <address>" names the maintainer (default: git's user.name and
-#   user.email).
+#   user.email). JOBS=N builds N files at a time (default: the number of cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/setup.sh --package
 
 maintainer=${TOC_MAINTAINER:-}
 if [ -z "$maintainer" ] && git config user.email >/dev/null; then

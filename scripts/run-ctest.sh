@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# scripts/run-ctest.sh BUILD_FOLDER: runs every test of a build folder on every core.
+# scripts/run-ctest.sh BUILD_FOLDER: runs every test of a build folder on every core (JOBS=N:
+# N tests at a time).
 # ctest's lines are padded to the longest test name (some hundreds of columns); they are
 # shortened here to the terminal's width (80 when not a terminal): one line a test, the name
 # cut at the end. A failure is shown whole, with its output. The exit status is ctest's.
@@ -12,7 +13,7 @@ if [ -t 1 ]; then
     terminal=1
     width=$(tput cols 2>/dev/null || echo 80)
 fi
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" 2>&1 | awk -v width="$width" \
+ctest --test-dir "$build" --output-on-failure -j "${JOBS:-$(nproc)}" 2>&1 | awk -v width="$width" \
     -v terminal="$terminal" '
     function cut(text) { return length(text) > width ? substr(text, 1, width - 1) "…" : text }
     # "  Start 12: Name" lines say nothing the result line does not.

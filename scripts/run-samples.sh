@@ -2,10 +2,15 @@
 # The main job on the samples: builds the three programs (not the tests nor the benchmarks),
 # converts samples/*.rla into out/ (the samples themselves stay as they are) and shows the
 # new table of contents of one of them.
+#   scripts/run-samples.sh [--no-build]   --no-build: with the programs already in build/bin
 set -euo pipefail
 cd "$(dirname "$0")/.."
-echo "сборка программ…"
-scripts/setup.sh
+build=1
+case ${1:-} in
+    "") ;;
+    --no-build) build=0 ;;
+    *) echo "run-samples: неизвестный параметр $1; есть --no-build" >&2; exit 2 ;;
+esac
 
 # The build's log is kept and shown only when it fails; on a terminal its progress stands in
 # one line that is overwritten.
@@ -26,12 +31,16 @@ show_progress() {
         printf '\r\033[K'
     fi
 }
-if ! scripts/build.sh programs 2>&1 | show_progress; then
-    cat "$log" >&2
-    echo "run-samples: сборка не удалась" >&2
-    exit 1
+if [[ $build == 1 ]]; then
+    echo "сборка программ…"
+    scripts/setup.sh
+    if ! scripts/build.sh programs 2>&1 | show_progress; then
+        cat "$log" >&2
+        echo "run-samples: сборка не удалась" >&2
+        exit 1
+    fi
+    echo "сборка закончена: build/bin"
 fi
-echo "сборка закончена: build/bin"
 tocbatch=build/bin/tocbatch
 
 rm -rf out

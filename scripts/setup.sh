@@ -1,16 +1,33 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs. Quiet and quick when all is there.
+# Installs the Debian packages a task needs, saying which before it installs them. Quiet and
+# quick when all is there.
+#   scripts/setup.sh              building the programs and running the tests
+#   scripts/setup.sh --fuzz       that and the fuzzing toolchain (clang 19, about 330 MB)
+#   scripts/setup.sh --package    that and building the Debian package (scripts/package.sh)
+#   scripts/setup.sh --package-test   only what tests/install/package_test.sh needs
 set -euo pipefail
 
-packages=(
+build=(
     build-essential cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     libcli11-dev nlohmann-json3-dev libjemalloc-dev
     qt6-base-dev qt6-translations-l10n libqt6svg6 libx11-dev fonts-liberation
     ccache  # rebuilds and other checkouts reuse compiled objects
-    dpkg-dev file  # scripts/package.sh: cpack -G DEB with dpkg-shlibdeps
-    clang-19 libclang-rt-19-dev llvm-19  # scripts/fuzz.sh: libFuzzer, the sanitizers, symbols
 )
+fuzz=(clang-19 libclang-rt-19-dev llvm-19)  # libFuzzer, the sanitizers, symbols
+package=(dpkg-dev file lintian)  # cpack -G DEB with dpkg-shlibdeps; lintian checks the result
+# lintian; gio, and the desktop's list of the programs for a MIME type that it reads
+package_test=(lintian libglib2.0-bin desktop-file-utils)
+
+packages=()
+case ${1:-} in
+    "") packages=("${build[@]}") ;;
+    --fuzz) packages=("${build[@]}" "${fuzz[@]}") ;;
+    --package) packages=("${build[@]}" "${package[@]}") ;;
+    --package-test) packages=("${package_test[@]}") ;;
+    *) echo "setup: неизвестный параметр $1; есть --fuzz, --package и --package-test" >&2
+       exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,10 +38,11 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -ne 0 ]; then
-    echo "setup: missing packages: ${missing[*]} (run as root to install them)" >&2
+    echo "setup: не хватает пакетов: ${missing[*]}" >&2
+    echo "setup: установите их от имени root: sudo scripts/setup.sh${1:+ $1}" >&2
     exit 1
 fi
-echo "setup: installing ${missing[*]}" >&2
+echo "установка пакетов: ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

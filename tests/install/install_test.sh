@@ -43,6 +43,7 @@ check_layout() {
                 "$docdir/$program.html"
             )
         done
+        expected+=("$prefix/share/applications/mimeapps.list")
     fi
     local want got
     want=$(printf '%s\n' "${expected[@]}" | sort)
@@ -102,6 +103,11 @@ check_layout() {
         [[ $(sed -n 's/^MimeType=//p' "$entry") == "application/x-tocvert-rla;" ]] ||
             fail "$entry: MimeType must be our own type alone"
     done
+    # Of the two, Tocvert opens a document.
+    local defaults=$root/share/applications/mimeapps.list
+    defaults=$(sed -n '/^\[Default Applications\]/,/^\[/p' "$defaults")
+    grep -qx 'application/x-tocvert-rla=org.tocvert.Tocvert.desktop;' <<<"$defaults" ||
+        fail "mimeapps.list: Tocvert is not the default for our MIME type"
 }
 
 check_tocbatch() {
