@@ -13,6 +13,9 @@ build=(
     libcli11-dev nlohmann-json3-dev libjemalloc-dev
     qt6-base-dev qt6-translations-l10n libqt6svg6 libx11-dev fonts-liberation
     ccache  # rebuilds and other checkouts reuse compiled objects
+    # the editor's test with a screen reader's view: an X server, a session bus and the
+    # accessibility bus (it is skipped where they are missing)
+    xvfb xauth dbus-daemon at-spi2-core
 )
 fuzz=(clang-19 libclang-rt-19-dev llvm-19)  # libFuzzer, the sanitizers, symbols
 package=(dpkg-dev file lintian)  # cpack -G DEB with dpkg-shlibdeps; lintian checks the result
