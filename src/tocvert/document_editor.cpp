@@ -96,7 +96,11 @@ DocumentEditor::DocumentEditor(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 void DocumentEditor::SetLines(toc::Lines lines) {
-    buffer_.SetLines(std::move(lines));
+    SetPackedLines(toc::PackedLines(std::move(lines)));
+}
+
+void DocumentEditor::SetPackedLines(toc::PackedLines lines) {
+    buffer_.SetPackedLines(std::move(lines));
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
 }

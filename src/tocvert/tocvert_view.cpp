@@ -127,9 +127,13 @@ void CTocvertView::DocumentReporter::ShowError(const std::string& text, toc::Mes
 // ---- Editor and TOC list -------------------------------------------------------------
 
 void CTocvertView::SetEditorLines(toc::Lines lines) {
+    SetEditorPackedLines(toc::PackedLines(std::move(lines)));
+}
+
+void CTocvertView::SetEditorPackedLines(toc::PackedLines lines) {
     settingText_ = true;
     editor_->setUpdatesEnabled(false);
-    editor_->SetLines(std::move(lines));
+    editor_->SetPackedLines(std::move(lines));
     RebuildTocList();
     host_.FillTocPanel(tocList, false, false);
     const std::size_t longest = editor_->Buffer().WidestLine();
@@ -238,11 +242,10 @@ CTocvertView::OpenOutcome CTocvertView::Open(const std::string& path) {
         EndBusy();
         return OpenOutcome::Refused;
     }
-    // The text lives once, as the editor's lines; the save puts them back for its writing.
-    toc::Lines lines = std::move(document.body);
-    document.body.clear();
-    const bool converted = doc_.RunTocConversion(lines);
-    SetEditorLines(std::move(lines));
+    // The text lives once, as the editor's lines; the save writes them from there.
+    CTocvertDoc::Converted result = doc_.ConvertForEditor(std::exchange(document.body, {}));
+    const bool converted = result.converted;
+    SetEditorPackedLines(std::move(result.lines));
     // A document is worth saving untouched only when the engine converted it: one it refused,
     // a file that is not a document and one whose end is hidden stay as they are until edited.
     modified = converted && IsDocument(document) && !document.cutAtEndOfFileByte;
