@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <system_error>
 
 #include "cli/cli_common.h"
@@ -43,12 +46,20 @@ public:
         return it->second;
     }
 
-    // The file's canonical path: its folder's and its name, unless it is a link itself.
-    std::string PathOf(const std::string& file) {
+    // The canonical form of the file's folder when the file is no link itself: its canonical
+    // path is then that folder and its name. Null for a link, or when it cannot be had.
+    const std::string* FolderIfNotLink(const std::string& file) {
         struct stat info {};
         const std::string& folder = FolderOf(file);
         if (!folder.empty() && (lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)))
-            return (fs::path(folder) / fs::path(file).filename()).string();
+            return &folder;
+        return nullptr;
+    }
+
+    // The file's canonical path.
+    std::string PathOf(const std::string& file) {
+        if (const std::string* folder = FolderIfNotLink(file))
+            return (fs::path(*folder) / fs::path(file).filename()).string();
         std::error_code error;
         const fs::path canonical = fs::weakly_canonical(file, error);
         return error ? file : canonical.string();
@@ -58,28 +69,72 @@ private:
     std::map<std::string, std::string> known_;
 };
 
-// One job per distinct document. The same file named twice is converted once; two sources
-// of the same name would overwrite each other in the output folder, so the later ones fail.
-std::vector<Job> PlanJobs(const std::vector<std::string>& files, const std::string& outputDir,
-                          CanonicalFolders& folders) {
-    std::vector<Job> jobs;
-    std::set<std::string> seen;
-    std::map<std::string, std::string> targets;  // output name -> its source
-    for (const std::string& file : files) {
-        if (!seen.insert(folders.PathOf(file)).second)
-            continue;
-        Job job{file, {}, {}};
-        if (!outputDir.empty()) {
-            job.target = (fs::path(outputDir) / fs::path(file).filename()).string();
-            const auto [it, fresh] = targets.emplace(job.target, file);
+// One job per distinct document, in the order named: the same file named twice is
+// converted once; two sources of the same name would overwrite each other in the output
+// folder, so the later ones fail. A job is a file's index, its paths made when its turn
+// comes, so that the plan of an archive of a million documents costs a few bytes each.
+class JobPlan {
+public:
+    JobPlan(const std::vector<std::string>& files, const std::string& outputDir,
+            CanonicalFolders& folders)
+        : files_(files), outputDir_(outputDir) {
+        // A file's canonical path, split at its last slash; the parts point into the cached
+        // canonical folders, the file list, or the canonical paths of links kept here.
+        std::set<std::pair<std::string_view, std::string_view>> seen;
+        std::deque<std::string> linkPaths;
+        std::map<std::string_view, std::uint32_t> byName;  // output name -> its first source
+        for (std::uint32_t i = 0; i < files.size(); ++i) {
+            const std::string_view name = NameOf(files[i]);
+            std::pair<std::string_view, std::string_view> key;
+            if (const std::string* folder = folders.FolderIfNotLink(files[i]))
+                key = {FolderPart(*folder), name};
+            else
+                key = Split(linkPaths.emplace_back(folders.PathOf(files[i])));
+            if (!seen.insert(key).second)
+                continue;
+            jobs_.push_back(i);
+            if (outputDir.empty())
+                continue;
+            const auto [it, fresh] = byName.emplace(name, i);
             if (!fresh)
-                job.duplicate = file + ": не записан: в " + job.target + " уже записан " +
-                                it->second + " с тем же именем";
+                sameNameAs_.emplace(i, it->second);
         }
-        jobs.push_back(std::move(job));
     }
-    return jobs;
-}
+
+    std::size_t size() const { return jobs_.size(); }
+
+    Job operator[](std::size_t index) const {
+        const std::uint32_t file = jobs_[index];
+        Job job{files_[file], {}, {}};
+        if (outputDir_.empty())
+            return job;
+        job.target = (fs::path(outputDir_) / fs::path(job.source).filename()).string();
+        if (const auto it = sameNameAs_.find(file); it != sameNameAs_.end())
+            job.duplicate = job.source + ": не записан: в " + job.target + " уже записан " +
+                            files_[it->second] + " с тем же именем";
+        return job;
+    }
+
+private:
+    static std::string_view NameOf(std::string_view path) {
+        return path.substr(path.rfind('/') + 1);
+    }
+    // The root folder as the empty part before the slash, as Split gives it.
+    static std::string_view FolderPart(std::string_view folder) {
+        return folder == "/" ? std::string_view() : folder;
+    }
+    static std::pair<std::string_view, std::string_view> Split(std::string_view path) {
+        const std::size_t slash = path.rfind('/');
+        if (slash == std::string_view::npos)
+            return {{}, path};
+        return {path.substr(0, slash), path.substr(slash + 1)};
+    }
+
+    const std::vector<std::string>& files_;
+    const std::string& outputDir_;
+    std::vector<std::uint32_t> jobs_;
+    std::map<std::uint32_t, std::uint32_t> sameNameAs_;  // a source -> the earlier one
+};
 
 // Writing into the folder of a source would replace that source without a backup.
 std::optional<std::string> OutputFolderHoldsASource(const std::vector<std::string>& files,
@@ -149,7 +204,7 @@ int RunConvert(const ConvertOptions& options) {
         return kExitFindings;
     const SystemClock clock;
     const DocumentConverter converter(options, dictionaries, clock);
-    const std::vector<Job> jobs = PlanJobs(collected.files, options.outputDir, folders);
+    const JobPlan jobs(collected.files, options.outputDir, folders);
 
     ProgressBar progress(jobs.size(), "преобразование");
     std::string outputFailure;  // --stdout

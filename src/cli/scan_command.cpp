@@ -15,7 +15,7 @@
 #include "scan/copy_documents.h"
 #include "scan/report_writer.h"
 #include "scan/scan_file_list.h"
-#include "store/atomic_file.h"
+#include "store/safe_file_writer.h"
 
 namespace toc::cli {
 namespace {
@@ -35,7 +35,14 @@ struct ScanCommandOptions {
 class ScanRun {
 public:
     ScanRun(const ScanCommandOptions& options, StderrReporter& reporter)
-        : options_(options), reporter_(reporter), output_(reporter) {}
+        : options_(options), reporter_(reporter), output_(reporter) {
+        // Both files are written as the findings arrive and take their names at the end; a
+        // failure to create one is told there, where a save of the whole file would tell it.
+        if (!options_.reportFile.empty())
+            report_.Open(options_.reportFile);
+        if (!options_.documentsFile.empty())
+            documentList_.Open(options_.documentsFile);
+    }
 
     void HandOver(const std::string& path, FileResult&& file) {
         ++files_;
@@ -57,8 +64,8 @@ public:
             ++documents_;
         if (file.scan.listed && !file.scan.findings.empty()) {
             const TocFinding& first = file.scan.findings.front();
-            if (!options_.documentsFile.empty())
-                documentBytes_ += DocumentListEntryBytes(first.documentNumber);
+            if (documentList_.IsOpen())
+                documentList_.Write(DocumentListEntryBytes(first.documentNumber));
             if (!options_.copyTo.empty())
                 AddCopy(first.path);
         }
@@ -74,8 +81,8 @@ public:
             else
                 AppendFindingText(output_.text(), finding);
             // Tocscan's report knows only its own two reasons.
-            if (!options_.reportFile.empty() && finding.reason != ReasonNumbering)
-                reportBytes_ += ReportEntryBytes(finding);
+            if (report_.IsOpen() && finding.reason != ReasonNumbering)
+                report_.Write(ReportEntryBytes(finding));
             output_.FlushWhenLarge();
         }
     }
@@ -84,8 +91,8 @@ public:
         output_.Flush();
         if (output_.failed())
             failed_ = true;
-        Save(options_.reportFile, reportBytes_);
-        Save(options_.documentsFile, documentBytes_);
+        Save(options_.reportFile, report_);
+        Save(options_.documentsFile, documentList_);
         if (!options_.copyTo.empty() &&
             !CopyDocuments(toCopy_, options_.copyTo, reporter_).failures.empty())
             failed_ = true;
@@ -120,13 +127,10 @@ private:
         toCopy_.push_back({path, {}, 0, {}, {}, 0});
     }
 
-    void Save(const std::string& path, const std::string& bytes) {
-        if (path.empty())
+    void Save(const std::string& path, SafeFileWriter& writer) {
+        if (path.empty() || writer.Commit())
             return;
-        std::string error;
-        if (WriteFileAtomically(path, bytes, error))
-            return;
-        reporter_.ShowError("Ошибка сохранения файла " + path + "! (" + error + ")",
+        reporter_.ShowError("Ошибка сохранения файла " + path + "! (" + writer.Error() + ")",
                             MessageIcon::Error);
         failed_ = true;
     }
@@ -134,8 +138,8 @@ private:
     const ScanCommandOptions& options_;
     StderrReporter& reporter_;
     OutputBuffer output_;
-    std::string reportBytes_;
-    std::string documentBytes_;
+    SafeFileWriter report_;
+    SafeFileWriter documentList_;
     TocFindings toCopy_;
     std::map<std::string, std::string> copyNames_;  // file name -> the document copied under it
     std::size_t findings_ = 0, documents_ = 0, files_ = 0;

@@ -1,8 +1,7 @@
 #include "scan/report_writer.h"
 
-#include <algorithm>
-
 #include "scan/finding_texts.h"
+#include "store/safe_file_writer.h"
 
 namespace toc {
 namespace {
@@ -19,13 +18,20 @@ void AppendTextMode(std::string& out, std::string_view text) {
     }
 }
 
-bool Save(const std::string& path, const std::string& bytes, ErrorReporter& reporter,
+// Writes entryOf(i) for each of count entries as it is made, so that the file never stands
+// whole in memory.
+template <typename EntryOf>
+bool Save(const std::string& path, std::size_t count, EntryOf entryOf, ErrorReporter& reporter,
           const WriteFaults& faults) {
-    std::string error;
-    if (WriteFileAtomically(path, bytes, error, faults))
+    SafeFileWriter writer;
+    bool ok = writer.Open(path, faults);
+    for (std::size_t i = 0; ok && i < count; ++i)
+        ok = writer.Write(entryOf(i));
+    if (ok && writer.Commit())
         return true;
     // The path and the reason let the user mend the cause (a full disk, no access).
-    reporter.ShowError("Ошибка сохранения файла " + path + "!\n" + error, MessageIcon::Error);
+    reporter.ShowError("Ошибка сохранения файла " + path + "!\n" + writer.Error(),
+                       MessageIcon::Error);
     return false;
 }
 
@@ -34,22 +40,18 @@ void AppendEntry(std::string& out, const std::string& reportText) {
     out += kSeparator;
 }
 
-std::size_t EntrySize(const std::string& reportText) {
-    return reportText.size() +
-           static_cast<std::size_t>(std::count(reportText.begin(), reportText.end(), '\n')) +
-           kSeparator.size();
+std::string StoredEntryBytes(const FindingStore& findings, std::size_t i) {
+    std::string out;
+    AppendEntry(out,
+                ReportText(findings.DocumentOf(i).number, findings.Line(i), findings.ItemText(i)));
+    return out;
 }
 
-// The report of count findings, textOf(i) the report text of finding i. Measured first, so
-// that the report of millions of findings takes its own size once, not the double that a
-// growing string passes through.
-template <typename TextOf>
-std::string BuildReport(std::size_t count, TextOf textOf) {
-    std::size_t size = 0;
-    for (std::size_t i = 0; i < count; ++i) size += EntrySize(textOf(i));
+// The entries entryOf(i) of count findings, one after another.
+template <typename EntryOf>
+std::string Joined(std::size_t count, EntryOf entryOf) {
     std::string out;
-    out.reserve(size);
-    for (std::size_t i = 0; i < count; ++i) AppendEntry(out, textOf(i));
+    for (std::size_t i = 0; i < count; ++i) out += entryOf(i);
     return out;
 }
 
@@ -62,13 +64,11 @@ std::string ReportEntryBytes(const TocFinding& finding) {
 }
 
 std::string ReportBytes(const TocFindings& findings) {
-    return BuildReport(findings.size(), [&](std::size_t i) { return ReportText(findings[i]); });
+    return Joined(findings.size(), [&](std::size_t i) { return ReportEntryBytes(findings[i]); });
 }
 
 std::string ReportBytes(const FindingStore& findings) {
-    return BuildReport(findings.size(), [&](std::size_t i) {
-        return ReportText(findings.DocumentOf(i).number, findings.Line(i), findings.ItemText(i));
-    });
+    return Joined(findings.size(), [&](std::size_t i) { return StoredEntryBytes(findings, i); });
 }
 
 std::string DocumentListEntryBytes(const std::string& documentNumber) {
@@ -79,24 +79,29 @@ std::string DocumentListEntryBytes(const std::string& documentNumber) {
 }
 
 std::string DocumentListBytes(const Lines& documentList) {
-    std::string out;
-    for (const std::string& number : documentList) out += DocumentListEntryBytes(number);
-    return out;
+    return Joined(documentList.size(),
+                  [&](std::size_t i) { return DocumentListEntryBytes(documentList[i]); });
 }
 
 bool SaveReport(const std::string& path, const TocFindings& findings, ErrorReporter& reporter,
                 const WriteFaults& faults) {
-    return Save(path, ReportBytes(findings), reporter, faults);
+    return Save(
+        path, findings.size(), [&](std::size_t i) { return ReportEntryBytes(findings[i]); },
+        reporter, faults);
 }
 
 bool SaveReport(const std::string& path, const FindingStore& findings, ErrorReporter& reporter,
                 const WriteFaults& faults) {
-    return Save(path, ReportBytes(findings), reporter, faults);
+    return Save(
+        path, findings.size(), [&](std::size_t i) { return StoredEntryBytes(findings, i); },
+        reporter, faults);
 }
 
 bool SaveDocumentList(const std::string& path, const Lines& documentList, ErrorReporter& reporter,
                       const WriteFaults& faults) {
-    return Save(path, DocumentListBytes(documentList), reporter, faults);
+    return Save(
+        path, documentList.size(),
+        [&](std::size_t i) { return DocumentListEntryBytes(documentList[i]); }, reporter, faults);
 }
 
 }  // namespace toc

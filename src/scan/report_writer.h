@@ -1,7 +1,9 @@
 #pragma once
 // The saved report of a scan and the saved list of affected documents: text files in code
-// page 1251 with CR LF line ends, written whole through a temporary file so that a failed
-// save never leaves a half-written file in place of an earlier one.
+// page 1251 with CR LF line ends, written entry by entry through a new file that takes the
+// name only once it is whole, so that a failed save never leaves a half-written file in
+// place of an earlier one, and a report of millions of findings costs no more memory than
+// one of them.
 #include <string>
 
 #include "scan/finding_store.h"
@@ -11,7 +13,8 @@
 
 namespace toc {
 
-// Each finding's report text followed by the separator line between blank lines.
+// Each finding's report text followed by the separator line between blank lines: what
+// SaveReport writes, as one string.
 std::string ReportBytes(const TocFindings& findings);
 std::string ReportBytes(const FindingStore& findings);
 // One finding's share of the report (ReportBytes is their concatenation).

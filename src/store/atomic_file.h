@@ -1,6 +1,7 @@
 #pragma once
-// One place that writes a whole file safely. A regular file is replaced through a new file
-// in the same folder that gets its name only once its bytes are on disk, so that a failure
+// How a file is written safely, and the write of a whole file at once (SafeFileWriter writes
+// one piece by piece). A regular file is replaced through a new file in the same folder
+// that gets its name only once its bytes are on disk, so that a failure
 // or a kill at any step leaves the previous file as it was. Where a replacement could not
 // keep what the old file had (its owner or group, its other hard links, a folder we may not
 // write), the file is rewritten in place instead; a device, a FIFO or standard output is
@@ -50,6 +51,9 @@ bool WritePlannedFile(const WritePlan& plan, std::string_view bytes, std::string
 // PlanFileWrite and WritePlannedFile in one.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error,
                          const WriteFaults& faults = {});
+
+// The folder that holds path: "." for a bare name.
+std::string FolderOf(const std::string& path);
 
 // Brings every file written on the file system that holds path to disk. Returns false with
 // a reason in error.
