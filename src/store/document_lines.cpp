@@ -12,6 +12,7 @@
 #include "store/file_ops.h"
 #include "store/line_translation.h"
 #include "store/remove_toc_blocks.h"
+#include "store/safe_file_writer.h"
 #include "store/text_mode_line.h"
 
 namespace toc {
@@ -21,13 +22,24 @@ constexpr std::string_view kTextField = "$18  Текст документа"_cp;
 constexpr std::string_view kChangeDateField = "$100  Дата ввода/изменения"_cp;
 constexpr std::string_view kTextDateField = "$101  Дата ввода текста"_cp;
 
+// The document's own body lines.
+class ListedBody final : public BodyLines {
+public:
+    explicit ListedBody(const Lines& lines) : lines_(lines) {}
+    std::size_t size() const override { return lines_.size(); }
+    std::string_view operator[](std::size_t i) const override { return lines_[i]; }
+
+private:
+    const Lines& lines_;
+};
+
 // Visits the lines as a save writes them: each with its part and whether a line end
 // follows it (after every header line, between body lines).
 template <typename Visit>
-void ForEachFileLine(const Lines& header, const Lines& body, Visit visit) {
+void ForEachFileLine(const Lines& header, const BodyLines& body, Visit visit) {
     for (const std::string& line : header) visit(line, LinePart::Header, true);
-    for (std::size_t i = 0; i < body.size(); ++i)
-        visit(body[i], LinePart::Body, i + 1 < body.size());
+    const std::size_t count = body.size();
+    for (std::size_t i = 0; i < count; ++i) visit(body[i], LinePart::Body, i + 1 < count);
 }
 
 // Bytes as a save writes them, gathered untranslated and translated a stretch at a time
@@ -35,7 +47,7 @@ void ForEachFileLine(const Lines& header, const Lines& body, Visit visit) {
 // translation's sixteen-byte steps to pay.
 class FileBytesBuffer {
 public:
-    void Append(const std::string& line, LinePart part, bool lineEnd) {
+    void Append(std::string_view line, LinePart part, bool lineEnd) {
         if (part == LinePart::Header)
             headerEnd_ = bytes_.size() + line.size() + (lineEnd ? 2 : 0);
         bytes_ += line;
@@ -58,6 +70,15 @@ private:
     std::string bytes_;
     std::size_t headerEnd_ = 0;  // the header's bytes lie before this offset
 };
+
+TextFingerprint DigestOutsideTocBlocks(const BodyLines& lines) {
+    TextFingerprint digest;
+    TocBlockFilter filter;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (filter.Keeps(lines[i]))
+            digest.Add(lines[i]);
+    return digest;
+}
 
 }  // namespace
 
@@ -199,19 +220,26 @@ bool DocumentLines::Load(const std::string& filePath) {
 
 // One buffer of the exact size.
 std::string DocumentLines::FileBytes() const {
+    const ListedBody lines(body);
     std::size_t size = 0;
-    ForEachFileLine(header, body, [&](const std::string& line, LinePart, bool lineEnd) {
+    ForEachFileLine(header, lines, [&](std::string_view line, LinePart, bool lineEnd) {
         size += line.size() + (lineEnd ? 2 : 0);
     });
     FileBytesBuffer buffer;
     buffer.bytes().reserve(size);
-    ForEachFileLine(header, body, [&](const std::string& line, LinePart part, bool lineEnd) {
+    ForEachFileLine(header, lines, [&](std::string_view line, LinePart part, bool lineEnd) {
         buffer.Append(line, part, lineEnd);
     });
     return std::move(buffer.Translated());
 }
 
 bool DocumentLines::PutFileBytes(const std::function<bool(std::string_view)>& put,
+                                 std::size_t pieceSize) const {
+    return PutFileBytes(ListedBody(body), put, pieceSize);
+}
+
+bool DocumentLines::PutFileBytes(const BodyLines& lines,
+                                 const std::function<bool(std::string_view)>& put,
                                  std::size_t pieceSize) const {
     FileBytesBuffer piece;
     piece.bytes().reserve(pieceSize + 256);
@@ -220,7 +248,7 @@ bool DocumentLines::PutFileBytes(const std::function<bool(std::string_view)>& pu
         taken = put(piece.Translated());
         piece.bytes().clear();
     };
-    ForEachFileLine(header, body, [&](const std::string& line, LinePart part, bool lineEnd) {
+    ForEachFileLine(header, lines, [&](std::string_view line, LinePart part, bool lineEnd) {
         if (!taken)
             return;
         piece.Append(line, part, lineEnd);
@@ -237,6 +265,11 @@ bool DocumentLines::Save(bool makeBackup) {
 }
 
 bool DocumentLines::Save(const SaveOptions& options) {
+    return Save(options, ListedBody(body));
+}
+
+// The bytes go to the file a piece at a time as they are made from the lines.
+bool DocumentLines::Save(const SaveOptions& options, const BodyLines& lines) {
     const auto fail = [this](const std::string& reason) {
         lastErrorReason_ = reason;
         reporter_->ShowError("Ошибка сохранения файла " + path + "!", MessageIcon::Error);
@@ -268,13 +301,22 @@ bool DocumentLines::Save(const SaveOptions& options) {
             }
         }
     }
-    UpdateDateFields();
-    if (!WritePlannedFile(plan, FileBytes(), error, writeFaults_))
-        return fail(error);
+    UpdateDateFields(lines);
+    SafeFileWriter writer;
+    const bool written =
+        writer.Open(plan, writeFaults_) &&
+        PutFileBytes(lines, [&writer](std::string_view piece) { return writer.Write(piece); }) &&
+        writer.Commit();
+    if (!written)
+        return fail(writer.Error());
     return true;
 }
 
 void DocumentLines::UpdateDateFields() {
+    UpdateDateFields(ListedBody(body));
+}
+
+void DocumentLines::UpdateDateFields(const BodyLines& lines) {
     int dateFieldsMet = 0;
     for (std::size_t i = 0; i < header.size() && dateFieldsMet < 2; ++i) {
         const std::string_view line = header[i];
@@ -290,7 +332,7 @@ void DocumentLines::UpdateDateFields() {
             if (textDateUpdated)
                 continue;
             // A change of the TOC blocks alone leaves the text date for a later save.
-            if (FingerprintOutsideTocBlocks(body) == textWithoutToc)
+            if (DigestOutsideTocBlocks(lines) == textWithoutToc)
                 continue;
             textDateUpdated = true;
             if (!UpdateDateValue(i))

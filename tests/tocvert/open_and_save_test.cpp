@@ -1,6 +1,7 @@
-// The open's conversion, whose final rewrite hands the lines straight to the editor's packed
-// text: the same lines as the conversion into a list, for the samples, a refused document and
-// the rewrite's corner cases.
+// The open and the save without a copy of the text: the open's conversion, whose final
+// rewrite hands the lines straight to the editor's packed text, gives the lines the conversion
+// into a list gives (the samples, a refused document, the rewrite's corner cases); the save,
+// which reads the editor's lines where they stand, writes what their copy would give.
 #include <QtTest>
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include "store/marker_line.h"
 #include "text/packed_lines.h"
 #include "tocvert/tocvert_doc.h"
+#include "tocvert/tocvert_fixture.h"
+#include "tocvert/tocvert_view.h"
 #include "uicommon/prompter.h"
 
 using namespace tocvert;
@@ -33,7 +36,7 @@ toc::TocItem Item(int line, toc::Lines text) {
 
 }  // namespace
 
-class OpenConversionTest : public QObject {
+class OpenAndSaveTest : public QObject {
     Q_OBJECT
 private slots:
     // Blocks in list order where items share a line, one after the last line, none for a
@@ -81,7 +84,25 @@ private slots:
         QCOMPARE(packed.converted, converted);
         QCOMPARE(Unpacked(packed.lines), listed);
     }
+
+    // Carriage returns at line ends and an empty last line, as typing and pasting leave them.
+    void SaveWritesTheEditorsReadingOfItsLines() {
+        test::TocvertFixture f;
+        f.Start();
+        CTocvertView& view = f.View();
+        QVERIFY(view.OpenDocument(f.Doc("federal_law.rla")));
+        view.Editor()->SetLines({"a\r", "b\r\r", "", "c\rd", ""});
+        QVERIFY(view.SaveDocument());
+        QuietReporter reporter;
+        const toc::FixedClock clock(std::chrono::year{2026} / 1 / 1);
+        toc::DocumentLines copy(reporter, clock);
+        copy.header = view.document.header;  // with the dates the save moved on
+        copy.body = view.GetEditorLines();
+        QCOMPARE(copy.body, toc::Lines({"a", "b", "", "c\rd"}));
+        QCOMPARE(test::ReadAll(QString::fromStdString(view.currentPath)).toStdString(),
+                 copy.FileBytes());
+    }
 };
 
-QTEST_MAIN(OpenConversionTest)
-#include "open_conversion_test.moc"
+QTEST_MAIN(OpenAndSaveTest)
+#include "open_and_save_test.moc"
