@@ -3,7 +3,8 @@
 # the open (VmHWM) and the resting figure once the window has gone idle (VmRSS), for each
 # size of the generated document, and an empty window for comparison; then what a save of
 # the open document adds at its peak (bench/save_memory.cpp). Runs the real program
-# offscreen; each figure is the best and the median of RUNS runs.
+# offscreen; each figure is the best and the median of RUNS runs, and a document's own cost
+# the medians above the empty window's.
 #   bench/tocvert_memory.sh [RUNS (3)] [MEGABYTES... (1 5 10)]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -69,6 +70,14 @@ report() {
         "$(awk -v s="$size" 'BEGIN { print s / 1e6 }')" \
         "$(figure "$peak_best" "$size")" "$(figure "$peak_median" "$size")" \
         "$(figure "$rest_best" "$size")" "$(figure "$rest_median" "$size")"
+    if [ "$size" = 0 ]; then
+        empty_peak=$peak_median empty_rest=$rest_median
+        return
+    fi
+    # The document's own cost: the medians above those of the empty window.
+    printf '%-14s %8s    | peak median %s                 | resting median %s\n' \
+        "  its own cost" "" "$(figure "$((peak_median - empty_peak))" "$size")" \
+        "$(figure "$((rest_median - empty_rest))" "$size")"
 }
 
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
