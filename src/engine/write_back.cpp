@@ -23,42 +23,35 @@ auto PlacedItems(Items& items, std::size_t lineCount) {
     return placed;
 }
 
-// Visits the new lines in order: each item's block in front of its line, the body lines
-// handed over as they are; item text goes to putText, everything else to put.
-template <typename Item, typename Put, typename PutText>
-void ForEachNewLine(Lines& lines, const std::vector<Item*>& placed, Put put, PutText putText) {
-    const std::size_t lineCount = lines.size();
-    auto next = placed.begin();
-    for (std::size_t i = 0; i <= lineCount; ++i) {
-        for (; next != placed.end() && static_cast<std::size_t>((*next)->line) == i; ++next) {
-            put(std::string(MarkerLine(Marker::TocOpen)));
-            for (auto& line : (*next)->text) putText(line);
-            put(std::string(MarkerLine(Marker::TocClose)));
-        }
-        if (i < lineCount)
-            put(std::move(lines[i]));
-    }
-}
-
 }  // namespace
 
 // Builds the new line list in one sweep. For items sorted by line this is what inserting
 // the blocks from the last item to the first gives. Items whose line lies outside the list
 // get no block.
 void WriteBack(Lines& lines, const TocItems& items) {
-    const std::vector<const TocItem*> placed = PlacedItems(items, lines.size());
+    const std::size_t lineCount = lines.size();
+    const std::vector<const TocItem*> placed = PlacedItems(items, lineCount);
     std::size_t added = 0;
     for (const TocItem* item : placed) added += item->text.size() + 2;
+
     Lines out;
-    out.reserve(lines.size() + added);
-    const auto put = [&out](std::string&& line) { out.push_back(std::move(line)); };
-    ForEachNewLine(lines, placed, put, [&out](const std::string& line) { out.push_back(line); });
+    out.reserve(lineCount + added);
+    auto next = placed.begin();
+    for (std::size_t i = 0; i <= lineCount; ++i) {
+        for (; next != placed.end() && static_cast<std::size_t>((*next)->line) == i; ++next) {
+            out.push_back(MarkerLine(Marker::TocOpen));
+            out.insert(out.end(), (*next)->text.begin(), (*next)->text.end());
+            out.push_back(MarkerLine(Marker::TocClose));
+        }
+        if (i < lineCount)
+            out.push_back(std::move(lines[i]));
+    }
     lines = std::move(out);
 }
 
 // The same lines in the same order, each string freed as soon as the sink has its bytes.
 // The items' text is gathered into one buffer first: its strings lie scattered among the body
-// lines' (the passes made them while the document was loaded), and freed only as their
+// lines' (the passes made them where the old blocks' lines had been), and freed only as their
 // blocks come they would keep the memory of the body lines around them from going back.
 void WriteBack(Lines& lines, TocItems& items, LineSink& sink) {
     const std::vector<TocItem*> placed = PlacedItems(items, lines.size());
