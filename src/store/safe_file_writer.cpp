@@ -208,17 +208,15 @@ bool SafeFileWriter::Fail(std::string error) {
     return false;
 }
 
-// Writes bytes to fd. Where the bytes count towards an injected fault (those that reach
-// the destination; not those gathered in a scratch file), the write
-// stops at the fault.
+// Writes bytes to fd. Where they count towards an injected fault (the bytes that reach the
+// destination, not those gathered in a scratch file), the write stops at the fault.
 bool SafeFileWriter::Out(int fd, std::string_view bytes, bool counted) {
     std::size_t limit = bytes.size();
-    const bool faulty = counted && faults_.failAfterBytes;
-    if (faulty)
-        limit = static_cast<std::size_t>(
-            std::min<std::uint64_t>(limit, *faults_.failAfterBytes - std::min<std::uint64_t>(
-                                                                         written_,
-                                                                         *faults_.failAfterBytes)));
+    if (counted && faults_.failAfterBytes) {
+        const std::uint64_t room =
+            *faults_.failAfterBytes > written_ ? *faults_.failAfterBytes - written_ : 0;
+        limit = static_cast<std::size_t>(std::min<std::uint64_t>(limit, room));
+    }
     std::string error;
     if (!WriteAll(fd, bytes.substr(0, limit), error))
         return Fail(error);
@@ -254,6 +252,8 @@ bool SafeFileWriter::Write(std::string_view bytes) {
 }
 
 bool SafeFileWriter::Commit() {
+    if (state_ == State::Failed)
+        CloseAll();  // what a failed write left is gone at once, not only with the writer
     if (state_ != State::Open)
         return false;
     bool ok = false;
