@@ -27,7 +27,10 @@ bool HasNewFormToc(const Lines& lines) {
 
 // Removing each block where it stands would shift the rest of the document once per block, so
 // the kept lines are moved down in one sweep instead. An item's line is then the index the
-// block had once the earlier blocks were gone: the number of lines kept so far.
+// block had once the earlier blocks were gone: the number of lines kept so far. A kept line
+// is swapped down, not move-assigned: an assignment would copy a short line into the
+// storage a marker line left behind, so that lines at the end of a long document would hold
+// storage from its start, and its memory could not go back as the text is packed in order.
 void ExtractTocBlocks(Lines& lines, TocItems& items) {
     std::size_t kept = 0;
     ForEachOldTocBlock(
@@ -35,7 +38,7 @@ void ExtractTocBlocks(Lines& lines, TocItems& items) {
         [&](std::size_t from, std::size_t to) {
             for (std::size_t k = from; k < to; ++k, ++kept)
                 if (kept != k)
-                    lines[kept] = std::move(lines[k]);
+                    lines[kept].swap(lines[k]);
         },
         [&](std::size_t open, std::size_t close) {
             TocItem item;

@@ -78,7 +78,7 @@ constexpr Pass kPasses[] = {
      [](PassContext& c) {
          TocRecognizer& r = c.recognizer;
          WriteToc({c.lines, r.items, r.keepFirstItem, r.upperWords,
-                   r.variant == EngineVariant::Convert, &c.host, r.options.extended});
+                   r.variant == EngineVariant::Convert, &c.host, r.options.extended, r.sink});
      },
      true},
 };

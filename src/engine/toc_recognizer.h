@@ -6,6 +6,7 @@
 #include "engine/document_kind_dictionary.h"
 #include "engine/engine_host.h"
 #include "engine/engine_options.h"
+#include "engine/line_sink.h"
 #include "engine/toc_item.h"
 #include "engine/upper_case_words_dict.h"
 #include "store/lines.h"
@@ -42,6 +43,9 @@ public:
     bool keepFirstItem = false;
     EngineVariant variant;
     EngineOptions options;  // opt-in extensions; off by default
+    // When set, a converted document's lines go to it instead of back into the list, which
+    // is then left empty; a document left as it was stays in the list and nothing goes to it.
+    LineSink* sink = nullptr;
 
 private:
     EngineHost& host_;

@@ -63,7 +63,10 @@ void WriteToc(WriteTocInput in) {
         });
         pump();
     }
-    WriteBack(in.lines, items);
+    if (in.sink)
+        WriteBack(in.lines, items, *in.sink);
+    else
+        WriteBack(in.lines, items);
 }
 
 }  // namespace toc

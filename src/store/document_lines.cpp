@@ -1,14 +1,18 @@
 #include "store/document_lines.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <string_view>
 
 #include "store/cp1251_literal.h"
 #include "store/date_field.h"
 #include "store/file_ops.h"
 #include "store/line_translation.h"
-#include "store/read_file.h"
 #include "store/remove_toc_blocks.h"
+#include "store/safe_file_writer.h"
 #include "store/text_mode_line.h"
 
 namespace toc {
@@ -18,13 +22,24 @@ constexpr std::string_view kTextField = "$18  Текст документа"_cp;
 constexpr std::string_view kChangeDateField = "$100  Дата ввода/изменения"_cp;
 constexpr std::string_view kTextDateField = "$101  Дата ввода текста"_cp;
 
+// The document's own body lines.
+class ListedBody final : public BodyLines {
+public:
+    explicit ListedBody(const Lines& lines) : lines_(lines) {}
+    std::size_t size() const override { return lines_.size(); }
+    std::string_view operator[](std::size_t i) const override { return lines_[i]; }
+
+private:
+    const Lines& lines_;
+};
+
 // Visits the lines as a save writes them: each with its part and whether a line end
 // follows it (after every header line, between body lines).
 template <typename Visit>
-void ForEachFileLine(const Lines& header, const Lines& body, Visit visit) {
+void ForEachFileLine(const Lines& header, const BodyLines& body, Visit visit) {
     for (const std::string& line : header) visit(line, LinePart::Header, true);
-    for (std::size_t i = 0; i < body.size(); ++i)
-        visit(body[i], LinePart::Body, i + 1 < body.size());
+    const std::size_t count = body.size();
+    for (std::size_t i = 0; i < count; ++i) visit(body[i], LinePart::Body, i + 1 < count);
 }
 
 // Bytes as a save writes them, gathered untranslated and translated a stretch at a time
@@ -32,7 +47,7 @@ void ForEachFileLine(const Lines& header, const Lines& body, Visit visit) {
 // translation's sixteen-byte steps to pay.
 class FileBytesBuffer {
 public:
-    void Append(const std::string& line, LinePart part, bool lineEnd) {
+    void Append(std::string_view line, LinePart part, bool lineEnd) {
         if (part == LinePart::Header)
             headerEnd_ = bytes_.size() + line.size() + (lineEnd ? 2 : 0);
         bytes_ += line;
@@ -56,6 +71,15 @@ private:
     std::size_t headerEnd_ = 0;  // the header's bytes lie before this offset
 };
 
+TextFingerprint DigestOutsideTocBlocks(const BodyLines& lines) {
+    TextFingerprint digest;
+    TocBlockFilter filter;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (filter.Keeps(lines[i]))
+            digest.Add(lines[i]);
+    return digest;
+}
+
 }  // namespace
 
 std::optional<std::size_t> HiddenTextAfterEndOfFile(std::string_view bytes) {
@@ -67,47 +91,126 @@ std::optional<std::size_t> HiddenTextAfterEndOfFile(std::string_view bytes) {
     return eof;
 }
 
-// The file is read once and converted in place: the header line by line up to the "$18"
-// line, the body in one sweep; then each line becomes one string of its own, in a list
-// reserved to the number of lines.
+namespace {
+
+// The file is read in pieces of this size, so that its bytes are never held beside its lines.
+constexpr std::size_t kPieceSize = std::size_t{1} << 20;
+
+// Reads up to size bytes at the buffer's end; returns their number (0 at the file's end) or
+// -1 on a failure.
+ssize_t ReadPiece(int fd, std::string& buffer, std::size_t size) {
+    const std::size_t before = buffer.size();
+    buffer.resize(before + size);
+    ssize_t n;
+    do n = ::read(fd, buffer.data() + before, size);
+    while (n < 0 && errno == EINTR);
+    buffer.resize(before + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+    return n;
+}
+
+// The line feeds before the first end-of-file byte: the lines to come, counted so that their
+// list is reserved once. Nothing where the file cannot be read again from its start (a FIFO).
+std::size_t CountLineFeeds(int fd, std::string& scratch) {
+    std::size_t count = 0;
+    for (off_t offset = 0;;) {
+        scratch.resize(kPieceSize);
+        const ssize_t n = ::pread(fd, scratch.data(), kPieceSize, offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? 0 : count;
+        const std::string_view piece(scratch.data(), static_cast<std::size_t>(n));
+        const std::string_view text = piece.substr(0, piece.find('\x1A'));
+        count += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+        if (text.size() < piece.size())
+            return count;
+        offset += n;
+    }
+}
+
+}  // namespace
+
+// The file is read a piece at a time and converted in place: the header line by line up to
+// the "$18" line, the body a piece's whole lines in one sweep; each line becomes one string
+// of its own, in a list reserved to the number of lines. What an end-of-file byte hides is
+// only looked at, not kept.
 bool DocumentLines::Load(const std::string& filePath) {
     Clear();
     path = filePath;
     changeDateUpdated = false;
     textDateUpdated = false;
 
-    std::string bytes;
-    const bool complete = ReadWholeFile(filePath, bytes) == 0;
-    // The end-of-file byte ends the text; a broken read keeps only its whole lines. Most
-    // files have none, and are searched once.
-    const std::size_t eof = bytes.find('\x1A');
-    if (eof != std::string::npos)
-        cutAtEndOfFileByte = HiddenTextAfterEndOfFile(bytes);
-    std::size_t size = std::min(bytes.size(), eof);
-    if (!complete)
-        size = std::string_view(bytes.data(), size).rfind('\n') + 1;
-    const std::string_view text(bytes.data(), size);
+    const int fd = ::open(filePath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    std::string piece;
+    body.reserve(CountLineFeeds(fd, piece) + 1);
+    piece.clear();
 
-    std::size_t pos = 0;
     bool inHeader = true;
-    while (pos < size && inHeader) {
-        char* first = bytes.data() + pos;
-        const std::string_view line = NextTextModeLine(text, pos);
-        TranslateBytes(first, first + line.size(), FileToMemory(LinePart::Header));
-        inHeader = line != kTextField;
-        header.emplace_back(line);
-    }
-    TranslateBytes(bytes.data() + pos, bytes.data() + size, FileToMemory(LinePart::Body));
-    body.reserve(static_cast<std::size_t>(std::count(text.begin() + pos, text.end(), '\n')) + 1);
     TocBlockFilter filter;
     TextFingerprint withoutToc, whole;
-    while (pos < size) {
-        const std::string_view line = NextTextModeLine(text, pos);
-        body.emplace_back(line);
-        whole.Add(line);
-        if (filter.Keeps(line))
-            withoutToc.Add(line);
+    // Takes the whole lines off the front of the piece's bytes (all of them when last) and
+    // returns how many bytes they were.
+    const auto takeLines = [&](std::size_t size, bool last) {
+        const std::size_t end = last ? size : std::string_view(piece.data(), size).rfind('\n') + 1;
+        const std::string_view text(piece.data(), end);
+        std::size_t pos = 0;
+        while (pos < end && inHeader) {
+            char* first = piece.data() + pos;
+            const std::string_view line = NextTextModeLine(text, pos);
+            TranslateBytes(first, first + line.size(), FileToMemory(LinePart::Header));
+            inHeader = line != kTextField;
+            header.emplace_back(line);
+        }
+        TranslateBytes(piece.data() + pos, piece.data() + end, FileToMemory(LinePart::Body));
+        while (pos < end) {
+            const std::string_view line = NextTextModeLine(text, pos);
+            body.emplace_back(line);
+            whole.Add(line);
+            if (filter.Keeps(line))
+                withoutToc.Add(line);
+        }
+        return end;
+    };
+
+    // The end-of-file byte ends the text; what follows it is read only to see whether it
+    // hides more than line ends and further such bytes.
+    std::optional<std::size_t> endOfFileByte;
+    bool hidden = false;
+    bool complete = true;
+    std::size_t offset = 0;  // of the next byte read
+    for (;;) {
+        const std::size_t kept = piece.size();
+        const ssize_t n = ReadPiece(fd, piece, kPieceSize);
+        if (n <= 0) {
+            complete = n == 0;
+            break;
+        }
+        const std::string_view read(piece.data() + kept, static_cast<std::size_t>(n));
+        std::size_t after = 0;  // where in read the bytes after the end-of-file byte start
+        if (!endOfFileByte) {
+            const std::size_t eof = read.find('\x1A');
+            if (eof != std::string_view::npos) {
+                endOfFileByte = offset + eof;
+                after = eof;
+            }
+        }
+        offset += static_cast<std::size_t>(n);
+        if (!endOfFileByte) {
+            piece.erase(0, takeLines(piece.size(), false));
+            continue;
+        }
+        hidden = hidden || read.find_first_not_of("\x1A\r\n", after) != std::string_view::npos;
+        piece.resize(kept + (offset - static_cast<std::size_t>(n) < *endOfFileByte
+                                 ? *endOfFileByte - (offset - static_cast<std::size_t>(n))
+                                 : 0));
     }
+    ::close(fd);
+    if (hidden)
+        cutAtEndOfFileByte = endOfFileByte;
+    // A broken read keeps only its whole lines.
+    takeLines(piece.size(), complete);
     if (!complete)
         return false;
     textWithoutToc = withoutToc;
@@ -117,19 +220,26 @@ bool DocumentLines::Load(const std::string& filePath) {
 
 // One buffer of the exact size.
 std::string DocumentLines::FileBytes() const {
+    const ListedBody lines(body);
     std::size_t size = 0;
-    ForEachFileLine(header, body, [&](const std::string& line, LinePart, bool lineEnd) {
+    ForEachFileLine(header, lines, [&](std::string_view line, LinePart, bool lineEnd) {
         size += line.size() + (lineEnd ? 2 : 0);
     });
     FileBytesBuffer buffer;
     buffer.bytes().reserve(size);
-    ForEachFileLine(header, body, [&](const std::string& line, LinePart part, bool lineEnd) {
+    ForEachFileLine(header, lines, [&](std::string_view line, LinePart part, bool lineEnd) {
         buffer.Append(line, part, lineEnd);
     });
     return std::move(buffer.Translated());
 }
 
 bool DocumentLines::PutFileBytes(const std::function<bool(std::string_view)>& put,
+                                 std::size_t pieceSize) const {
+    return PutFileBytes(ListedBody(body), put, pieceSize);
+}
+
+bool DocumentLines::PutFileBytes(const BodyLines& lines,
+                                 const std::function<bool(std::string_view)>& put,
                                  std::size_t pieceSize) const {
     FileBytesBuffer piece;
     piece.bytes().reserve(pieceSize + 256);
@@ -138,7 +248,7 @@ bool DocumentLines::PutFileBytes(const std::function<bool(std::string_view)>& pu
         taken = put(piece.Translated());
         piece.bytes().clear();
     };
-    ForEachFileLine(header, body, [&](const std::string& line, LinePart part, bool lineEnd) {
+    ForEachFileLine(header, lines, [&](std::string_view line, LinePart part, bool lineEnd) {
         if (!taken)
             return;
         piece.Append(line, part, lineEnd);
@@ -155,6 +265,11 @@ bool DocumentLines::Save(bool makeBackup) {
 }
 
 bool DocumentLines::Save(const SaveOptions& options) {
+    return Save(options, ListedBody(body));
+}
+
+// The bytes go to the file a piece at a time as they are made from the lines.
+bool DocumentLines::Save(const SaveOptions& options, const BodyLines& lines) {
     const auto fail = [this](const std::string& reason) {
         lastErrorReason_ = reason;
         reporter_->ShowError("Ошибка сохранения файла " + path + "!", MessageIcon::Error);
@@ -186,13 +301,22 @@ bool DocumentLines::Save(const SaveOptions& options) {
             }
         }
     }
-    UpdateDateFields();
-    if (!WritePlannedFile(plan, FileBytes(), error, writeFaults_))
-        return fail(error);
+    UpdateDateFields(lines);
+    SafeFileWriter writer;
+    const bool written =
+        writer.Open(plan, writeFaults_) &&
+        PutFileBytes(lines, [&writer](std::string_view piece) { return writer.Write(piece); }) &&
+        writer.Commit();
+    if (!written)
+        return fail(writer.Error());
     return true;
 }
 
 void DocumentLines::UpdateDateFields() {
+    UpdateDateFields(ListedBody(body));
+}
+
+void DocumentLines::UpdateDateFields(const BodyLines& lines) {
     int dateFieldsMet = 0;
     for (std::size_t i = 0; i < header.size() && dateFieldsMet < 2; ++i) {
         const std::string_view line = header[i];
@@ -208,7 +332,7 @@ void DocumentLines::UpdateDateFields() {
             if (textDateUpdated)
                 continue;
             // A change of the TOC blocks alone leaves the text date for a later save.
-            if (FingerprintOutsideTocBlocks(body) == textWithoutToc)
+            if (DigestOutsideTocBlocks(lines) == textWithoutToc)
                 continue;
             textDateUpdated = true;
             if (!UpdateDateValue(i))

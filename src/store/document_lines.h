@@ -40,6 +40,15 @@ struct SaveOptions {
         saveWithoutBackup = {};
 };
 
+// A document's body lines where the caller keeps them (an editor's own text), for a save
+// that writes them as they are instead of copying them into the document first.
+class BodyLines {
+public:
+    virtual ~BodyLines() = default;
+    virtual std::size_t size() const = 0;
+    virtual std::string_view operator[](std::size_t i) const = 0;
+};
+
 class DocumentLines {
 public:
     // Save reports its failures to reporter and takes today's date from clock; both must
@@ -57,6 +66,9 @@ public:
     // refused. Returns whether the file was written; failures are reported.
     bool Save(bool makeBackup);
     bool Save(const SaveOptions& options);
+    // The same with these lines for the body instead of the document's own, streamed to the
+    // file as they are: the date rule compares them too.
+    bool Save(const SaveOptions& options, const BodyLines& lines);
 
     // Moves the "$100" and "$101" date values on, each at most once per load.
     void UpdateDateFields();
@@ -70,6 +82,8 @@ public:
     // streams them (standard output) instead of holding a second copy of the document.
     // Stops at the first piece put refuses; returns whether all were taken.
     bool PutFileBytes(const std::function<bool(std::string_view)>& put,
+                      std::size_t pieceSize = std::size_t{1} << 20) const;
+    bool PutFileBytes(const BodyLines& lines, const std::function<bool(std::string_view)>& put,
                       std::size_t pieceSize = std::size_t{1} << 20) const;
 
     // Why the failure just reported by Save happened (for callers that show more than the
@@ -96,6 +110,7 @@ public:
     std::optional<std::size_t> cutAtEndOfFileByte;
 
 private:
+    void UpdateDateFields(const BodyLines& lines);
     bool UpdateDateValue(std::size_t fieldLine);
 
     ErrorReporter* reporter_;

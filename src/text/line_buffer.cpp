@@ -42,11 +42,16 @@ std::size_t FindIn(std::string_view text, std::string_view pattern, std::size_t 
 }  // namespace
 
 void LineBuffer::SetLines(Lines lines) {
-    if (lines.empty())
-        lines.emplace_back();
+    SetPackedLines(PackedLines(std::move(lines)));
+}
+
+void LineBuffer::SetPackedLines(PackedLines lines) {
     TextChange change;
     change.removedSize = static_cast<std::size_t>(CharacterCount());
-    lines_ = PackedLines(std::move(lines));
+    lines_ = std::move(lines);
+    // The buffer always has a line to put the caret on.
+    if (lines_.empty())
+        lines_ = PackedLines(Lines(1));
     caret_ = anchor_ = {};
     ClearUndo();
     change.end = Moved({}, CaretMove::TextEnd);

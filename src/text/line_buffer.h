@@ -64,6 +64,7 @@ public:
 
     // A new text with an empty history, the caret at its start.
     void SetLines(Lines lines);
+    void SetPackedLines(PackedLines lines);
     // The editor's lines: the one reading of the text, for the save as for the TOC commands.
     // An empty last line (the text ends with a line break) is not a line; carriage returns at
     // line ends are dropped.

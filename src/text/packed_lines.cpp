@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "text/return_free_memory.h"
 
@@ -19,27 +20,44 @@ std::size_t Spare(std::size_t live) {
 }  // namespace
 
 PackedLines::PackedLines(Lines lines) {
-    // What the lines' makers (the file's reading, the converter) freed goes back first.
-    ReturnFreeMemory();
     std::size_t total = 0;
     for (const std::string& line : lines) total += line.size();
-    MakeRoom(total);
-    spans_.reserve(lines.size());
-    // The strings are freed as their bytes are packed, and their pages given back every few
-    // megabytes, so that the text is not held twice meanwhile.
-    constexpr std::size_t kReturnEvery = 1024 * 1024;
-    std::size_t freed = 0;
+    PackingSink sink;
+    sink.Expect(lines.size(), total);
     for (std::string& line : lines) {
-        spans_.push_back(Append(line));
-        freed += line.capacity();
+        sink.Put(line);
         std::string().swap(line);
-        if (freed >= kReturnEvery) {
-            ReturnFreeMemory();
-            freed = 0;
-        }
     }
     Lines().swap(lines);
+    *this = sink.Take();
+}
+
+void PackingSink::Expect(std::size_t lineCount, std::size_t byteCount) {
+    // What the lines' makers (the file's reading, the converter) freed goes back first.
     ReturnFreeMemory();
+    received_ = true;
+    packed_.MakeRoom(byteCount);
+    packed_.spans_.reserve(lineCount);
+}
+
+void PackingSink::Put(std::string_view line) {
+    constexpr std::size_t kReturnEvery = 1024 * 1024;
+    received_ = true;
+    packed_.MakeRoom(line.size());
+    packed_.spans_.push_back(packed_.Append(line));
+    // The string of the line before is freed by now.
+    taken_ += line.size();
+    if (taken_ >= kReturnEvery) {
+        ReturnFreeMemory();
+        taken_ = 0;
+    }
+}
+
+PackedLines PackingSink::Take() {
+    ReturnFreeMemory();
+    taken_ = 0;
+    received_ = false;
+    return std::exchange(packed_, PackedLines());
 }
 
 std::size_t PackedLines::WidestLine() const {

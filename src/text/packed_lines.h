@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/line_sink.h"
 #include "store/lines.h"
 #include "text/line_replacement.h"
 
@@ -37,6 +38,7 @@ public:
     LineReplacements Apply(LineReplacements replacements, bool keepOld = true);
 
 private:
+    friend class PackingSink;
     struct Span {
         std::uint32_t offset = 0;
         std::uint32_t size = 0;
@@ -47,6 +49,25 @@ private:
 
     std::string bytes_;
     std::vector<Span> spans_;
+};
+
+// Packs lines handed over one at a time (by the engine's final rewrite, or from a list). The
+// caller frees each string once it is packed; the sink gives the freed pages back every few
+// megabytes, so that the text is not held twice meanwhile.
+class PackingSink final : public LineSink {
+public:
+    void Expect(std::size_t lineCount, std::size_t byteCount) override;
+    void Put(std::string_view line) override;
+
+    // Whether any line was expected or put.
+    bool Received() const { return received_; }
+    // The lines packed so far; the sink starts afresh.
+    PackedLines Take();
+
+private:
+    PackedLines packed_;
+    std::size_t taken_ = 0;  // bytes packed since pages were last given back
+    bool received_ = false;
 };
 
 }  // namespace toc

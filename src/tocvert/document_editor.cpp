@@ -99,7 +99,11 @@ DocumentEditor::DocumentEditor(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 void DocumentEditor::SetLines(toc::Lines lines) {
-    buffer_.SetLines(std::move(lines));
+    SetPackedLines(toc::PackedLines(std::move(lines)));
+}
+
+void DocumentEditor::SetPackedLines(toc::PackedLines lines) {
+    buffer_.SetPackedLines(std::move(lines));
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     // A document opened is to be worked on: keys go to its text, not to the panel.

@@ -25,6 +25,7 @@ public:
 
     // A new text with an empty history; the lines are taken over, not laid out.
     void SetLines(toc::Lines lines);
+    void SetPackedLines(toc::PackedLines lines);
     toc::Lines Lines() const { return buffer_.DocumentLines(); }
 
     bool CanUndo() const { return buffer_.CanUndo(); }

@@ -26,4 +26,16 @@ bool CTocvertDoc::RunTocConversion(toc::Lines& lines) {
     return !host.refused;
 }
 
+CTocvertDoc::Converted CTocvertDoc::ConvertForEditor(toc::Lines lines) {
+    WindowHost host;
+    toc::PackingSink sink;
+    toc::TocRecognizer recognizer(upperWords, kinds, toc::EngineVariant::Convert, &host, engine);
+    recognizer.sink = &sink;
+    recognizer.Run(lines);
+    // A document that got no blocks is still in the list.
+    if (!sink.Received())
+        return {toc::PackedLines(std::move(lines)), !host.refused};
+    return {sink.Take(), !host.refused};
+}
+
 }  // namespace tocvert

@@ -7,6 +7,7 @@
 #include "engine/engine_options.h"
 #include "engine/upper_case_words_dict.h"
 #include "store/lines.h"
+#include "text/packed_lines.h"
 #include "tocpanel/content_filter.h"
 #include "tocvert/toc_list.h"
 
@@ -20,6 +21,15 @@ public:
     // Converts lines in place; a document the engine refuses is reported and left as it was
     // (returns false). Window events are handled between the engine's passes.
     bool RunTocConversion(toc::Lines& lines);
+
+    // The same conversion, its result packed as the editor keeps it: the converted lines go
+    // from the engine's final rewrite straight into the packed text, so that the document is
+    // never held as two lists of lines at once.
+    struct Converted {
+        toc::PackedLines lines;
+        bool converted = false;  // false: refused, and packed as it was
+    };
+    Converted ConvertForEditor(toc::Lines lines);
 
     // Which levels the TOC panel lists; for the run of the program only.
     toc::CContentFilter filter;

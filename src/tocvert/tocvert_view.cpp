@@ -15,7 +15,7 @@
 #include "store/code_page.h"
 #include "store/cp1251_literal.h"
 #include "store/file_ops.h"
-#include "text/return_free_memory.h"
+#include "text/line_replacement.h"
 #include "tocpanel/toc_panel_actions.h"
 #include "tocvert/document_editor.h"
 #include "uicommon/engine_settings.h"
@@ -71,6 +71,23 @@ QString HiddenTextSaveRefusal(std::size_t offset) {
                "байте %1, а за ним в файле есть ещё данные, которые пропали бы.")
         .arg(offset);
 }
+
+// The editor's lines as the document's body, read where they stand for the save: the same
+// reading as the editor's DocumentLines (an empty last line is not a line, carriage returns
+// at line ends are dropped), without a copy of the text.
+class EditorBody final : public toc::BodyLines {
+public:
+    explicit EditorBody(const toc::PackedLines& lines)
+        : lines_(lines), count_(lines.size() - (lines[lines.size() - 1].empty() ? 1 : 0)) {}
+    std::size_t size() const override { return count_; }
+    std::string_view operator[](std::size_t i) const override {
+        return toc::DocumentLine(lines_[i]);
+    }
+
+private:
+    const toc::PackedLines& lines_;
+    std::size_t count_;
+};
 
 }  // namespace
 
@@ -129,9 +146,13 @@ void CTocvertView::DocumentReporter::ShowError(const std::string& text, toc::Mes
 // ---- Editor and TOC list -------------------------------------------------------------
 
 void CTocvertView::SetEditorLines(toc::Lines lines) {
+    SetEditorPackedLines(toc::PackedLines(std::move(lines)));
+}
+
+void CTocvertView::SetEditorPackedLines(toc::PackedLines lines) {
     settingText_ = true;
     editor_->setUpdatesEnabled(false);
-    editor_->SetLines(std::move(lines));
+    editor_->SetPackedLines(std::move(lines));
     RebuildTocList();
     host_.FillTocPanel(tocList, false, false);
     const std::size_t longest = editor_->Buffer().WidestLine();
@@ -248,11 +269,10 @@ CTocvertView::OpenOutcome CTocvertView::Open(const std::string& path) {
         EndBusy();
         return OpenOutcome::Refused;
     }
-    // The text lives once, as the editor's lines; the save puts them back for its writing.
-    toc::Lines lines = std::move(document.body);
-    document.body.clear();
-    const bool converted = doc_.RunTocConversion(lines);
-    SetEditorLines(std::move(lines));
+    // The text lives once, as the editor's lines; the save writes them from there.
+    CTocvertDoc::Converted result = doc_.ConvertForEditor(std::exchange(document.body, {}));
+    const bool converted = result.converted;
+    SetEditorPackedLines(std::move(result.lines));
     // A document is worth saving untouched only when the engine converted it: one it refused,
     // a file that is not a document and one whose end is hidden stay as they are until edited.
     modified = converted && IsDocument(document) && !document.cutAtEndOfFileByte;
@@ -282,7 +302,6 @@ bool CTocvertView::SaveDocument() {
         return false;
     }
     modified = false;
-    document.body = GetEditorLines();
     if (options.moveOnSave)
         MoveToProcessedFolder();
     toc::SaveOptions save;
@@ -294,10 +313,7 @@ bool CTocvertView::SaveDocument() {
                        MessageIcon::Question,
                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
-    const bool written = document.Save(save);
-    toc::Lines().swap(document.body);
-    // The copy of the lines the save wrote goes back to the system, not only to the heap.
-    toc::ReturnFreeMemory();
+    const bool written = document.Save(save, EditorBody(editor_->Buffer().Packed()));
     if (!written) {
         // The edits are not in the file: they stay modified, and whatever was to follow
         // the save does not happen.

@@ -55,6 +55,7 @@ public:
 
     // Editor and TOC list.
     void SetEditorLines(toc::Lines lines);
+    void SetEditorPackedLines(toc::PackedLines lines);
     toc::Lines GetEditorLines() const;
     void RebuildTocList();
     void RefreshToc(bool keepPosition);

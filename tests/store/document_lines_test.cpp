@@ -162,6 +162,56 @@ TEST(DocumentLines, LoadFailsOnAMissingFileOrAFolder) {
     EXPECT_FALSE(doc.Load(folder.File("dir.rla")));
 }
 
+// The file is read in pieces of 1 MiB: lines, line ends and the end-of-file byte's
+// neighbourhood fall across the pieces' borders in files larger than one.
+TEST(DocumentLines, LoadOfAFileLargerThanOneReadingPiece) {
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    // The header's bytes, then a first body line that puts its CR at the piece's last byte
+    // and its LF at the next piece's first.
+    const std::string straddle(kPiece - 1 - kHead.size(), 'a');
+    const std::string longLine(kPiece + kPiece / 2, 'L');  // longer than a piece
+    std::string lines;
+    for (int i = 0; i < 40000; ++i) lines += std::string(i % 97, char('b' + i % 20)) + "\r\n";
+    const std::string text = kHead + straddle + "\r\n" + lines + longLine + "\nlast";
+    struct Case {
+        const char* name;
+        std::string file;
+        std::size_t textSize;  // the bytes before the end-of-file byte
+        std::optional<std::size_t> cut;
+    } cases[] = {
+        {"no end-of-file byte", text, text.size(), std::nullopt},
+        {"text hidden after it", text + "\x1A\r\nmore", text.size(), text.size()},
+        {"only line ends and such bytes after it",
+         text + "\x1A\r\n" + std::string(kPiece, '\x1A') + "\n", text.size(), std::nullopt},
+        {"in the first piece, text hidden in a later one",
+         text.substr(0, kPiece - 2) + "\x1A" + std::string(kPiece, '\n') + "x", kPiece - 2,
+         kPiece - 2},
+    };
+    for (const Case& c : cases) {
+        // What a text-mode reader gives: lines cut at LF, one CR before it dropped.
+        Lines expected;
+        const std::string_view kept = std::string_view(c.file).substr(0, c.textSize);
+        for (std::size_t pos = kHead.size(); pos < kept.size();) {
+            std::size_t end = std::min(kept.find('\n', pos), kept.size());
+            std::string_view line = kept.substr(pos, end - pos);
+            if (end < kept.size() && line.ends_with('\r'))
+                line.remove_suffix(1);
+            expected.emplace_back(line);
+            pos = end + 1;
+        }
+        TempFolder folder;
+        const std::string path = folder.File("doc.rla");
+        WriteBytes(path, c.file);
+        RecordingReporter reporter;
+        DocumentLines doc(reporter, kClock);
+        ASSERT_TRUE(doc.Load(path)) << c.name;
+        EXPECT_EQ(doc.header, Lines({std::string("$0  Номер в базе"_cp), "12345", kTextField})) << c.name;
+        EXPECT_TRUE(doc.body == expected) << c.name;
+        EXPECT_EQ(doc.cutAtEndOfFileByte, c.cut) << c.name;
+        EXPECT_EQ(doc.bodyAsLoaded, TextFingerprint(expected)) << c.name;
+    }
+}
+
 TEST(DocumentLines, DateFieldsMoveOnInHeaderOrderUntilAValueIsNoDate) {
     const std::string a = kChangeField, t = kTextDateField;
     struct Case {

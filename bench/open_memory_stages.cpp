@@ -1,0 +1,113 @@
+// open_memory_stages FILE: the memory of each stage of Tocvert's open without the window:
+// loading, and the conversion whose final rewrite packs the lines as the editor keeps them.
+// For each stage its peak (the resident set's high-water mark, reset before the stage) and
+// the resident set and the allocator's live bytes after it, in megabytes and as multiples of
+// the file. Shows which stage makes the open's peak.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "engine/toc_recognizer.h"
+#include "store/document_lines.h"
+#include "text/packed_lines.h"
+#include "text/return_free_memory.h"
+
+// jemalloc's control call, when the program is linked with it.
+extern "C" int mallctl(const char* name, void* oldp, std::size_t* oldlenp, void* newp,
+                       std::size_t newlen) __attribute__((weak));
+
+namespace {
+
+struct QuietReporter final : toc::ErrorReporter {
+    void ShowError(const std::string&, toc::MessageIcon) override {}
+};
+
+double StatusMegabytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    double kilobytes = 0;
+    while (status >> name) {
+        if (name == key + ":") {
+            status >> kilobytes;
+            return kilobytes * 1024 / 1e6;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+double AllocatedMegabytes() {
+    if (!mallctl)
+        return 0;
+    std::uint64_t epoch = 1;
+    std::size_t size = sizeof epoch;
+    mallctl("epoch", &epoch, &size, &epoch, size);
+    std::size_t allocated = 0;
+    size = sizeof allocated;
+    mallctl("stats.allocated", &allocated, &size, nullptr, 0);
+    return static_cast<double>(allocated) / 1e6;
+}
+
+// The high-water mark starts again from the present resident set.
+void ResetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+struct Stages {
+    double fileMegabytes;
+    double base;  // the resident set before the open
+    template <typename Stage>
+    void Run(const char* name, Stage stage) {
+        ResetPeak();
+        stage();
+        const double peak = StatusMegabytes("VmHWM") - base;
+        const double rest = StatusMegabytes("VmRSS") - base;
+        std::printf("%-10s peak %6.1f MB %5.2fx | after %6.1f MB %5.2fx | allocated %6.1f MB\n",
+                    name, peak, peak / fileMegabytes, rest, rest / fileMegabytes,
+                    AllocatedMegabytes());
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: open_memory_stages FILE\n");
+        return 2;
+    }
+    struct stat info {};
+    if (::stat(argv[1], &info) != 0) {
+        std::fprintf(stderr, "open_memory_stages: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    QuietReporter reporter;
+    const toc::FixedClock clock(std::chrono::year{2026} / 1 / 1);
+    toc::CUpperCaseWordsDict upperWords;
+    toc::DocumentKindDictionary kinds;
+    toc::DocumentLines document(reporter, clock);
+    toc::Lines lines;
+    toc::PackedLines packed;
+    toc::ReturnFreeMemory();
+    Stages stages{static_cast<double>(info.st_size) / 1e6, StatusMegabytes("VmRSS")};
+    std::printf("file %.2f MB, before the open %.1f MB\n", stages.fileMegabytes, stages.base);
+    stages.Run("load", [&] {
+        document.Load(argv[1]);
+        lines = std::move(document.body);
+        document.body.clear();
+    });
+    // As Tocvert converts: the converted lines go from the engine's final rewrite straight
+    // into the packed text; a document that gets no blocks is packed afterwards.
+    toc::PackingSink sink;
+    stages.Run("convert", [&] {
+        toc::TocRecognizer recognizer(upperWords, kinds);
+        recognizer.sink = &sink;
+        recognizer.Run(lines);
+    });
+    stages.Run("pack", [&] {
+        packed = sink.Received() ? sink.Take() : toc::PackedLines(std::move(lines));
+    });
+    std::printf("%zu lines\n", packed.size());
+    return 0;
+}
