@@ -151,9 +151,15 @@ bool DocumentLines::Load(const std::string& filePath) {
     TocBlockFilter filter;
     TextFingerprint withoutToc, whole;
     // Takes the whole lines off the front of the piece's bytes (all of them when last) and
-    // returns how many bytes they were.
-    const auto takeLines = [&](std::size_t size, bool last) {
-        const std::size_t end = last ? size : std::string_view(piece.data(), size).rfind('\n') + 1;
+    // returns how many bytes they were. The bytes before from hold no line feed (the rest of a
+    // line kept from the pieces before), so a long line is not searched again piece by piece.
+    const auto takeLines = [&](std::size_t size, bool last, std::size_t from = 0) {
+        std::size_t end = size;
+        if (!last) {
+            const std::size_t feed =
+                std::string_view(piece.data() + from, size - from).rfind('\n');
+            end = feed == std::string_view::npos ? 0 : from + feed + 1;
+        }
         const std::string_view text(piece.data(), end);
         std::size_t pos = 0;
         while (pos < end && inHeader) {
@@ -198,7 +204,7 @@ bool DocumentLines::Load(const std::string& filePath) {
         }
         offset += static_cast<std::size_t>(n);
         if (!endOfFileByte) {
-            piece.erase(0, takeLines(piece.size(), false));
+            piece.erase(0, takeLines(piece.size(), false, kept));
             continue;
         }
         hidden = hidden || read.find_first_not_of("\x1A\r\n", after) != std::string_view::npos;

@@ -255,7 +255,7 @@ TEST_F(ArchiveRunTest, ADocumentTooLargeForMemoryFailsAloneAndTheRunGoesOn) {
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #endif
     // A sparse file far larger than the address space the run may use.
-    ASSERT_EQ(truncate((WriteBytes(Doc("huge.rla"), ""), Doc("huge.rla")).c_str(), 8LL << 30), 0);
+    ASSERT_EQ(truncate((WriteBytes(Doc("huge.rla"), ""), Doc("huge.rla")).c_str(), 1100LL << 20), 0);
     const std::string limit = "ulimit -v 1000000; ";
     const RunResult convert =
         Run("convert --output " + Quote(root_ / "out") + Settings() + Quote(docs()), "/dev/null",
