@@ -90,7 +90,8 @@ public:
 
     std::size_t size() const { return items_.size(); }
     ItemWords operator[](std::size_t i) const {
-        return {items_[i].text.front(), positions_.data() + firsts_[i], firsts_[i + 1] - firsts_[i]};
+        return {items_[i].text.front(), positions_.data() + firsts_[i],
+                firsts_[i + 1] - firsts_[i]};
     }
 
 private:
@@ -156,8 +157,8 @@ std::int64_t Distance(const TocItem& a, const TocItem& b) {
 // Marks, for each item A, the first later item within the echo distance that echoes it.
 // On a list sorted by line the walk stops at the first item beyond the distance; the items
 // after it are farther still.
-void MarkEchoes(const TocItems& items, const ItemWordList& words,
-                std::string_view keyword, std::vector<char>& removed) {
+void MarkEchoes(const TocItems& items, const ItemWordList& words, std::string_view keyword,
+                std::vector<char>& removed) {
     const std::string keywordSpace = std::string(keyword) + ' ';
     const bool sorted = std::ranges::is_sorted(items, {}, &TocItem::line);
     for (std::size_t a = 0; a < items.size(); ++a) {

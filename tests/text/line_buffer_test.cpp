@@ -133,7 +133,7 @@ TEST(LineBuffer, ChangingOneMarkerLineLeavesTheOthers) {
     expected[3] = "\x04\x04XOGL" + std::string(61, '-');
     b.SetCaret({61, 5});
     b.ReplaceSelection("Y");
-    expected[61] = "\x04\x04" "bbbY" + std::string(61, 'b');
+    expected[61] = std::string(2, '\x04') + "bbbY" + std::string(61, 'b');
     EXPECT_EQ(b.ShownLines(), expected);
     b.Apply({{10, 1, {std::string(200'000, 'x')}}});
     expected[10] = std::string(200'000, 'x');

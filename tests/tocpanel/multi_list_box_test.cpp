@@ -66,7 +66,8 @@ private slots:
         QCOMPARE(shown(), (QStringList{QStringLiteral("*\nГлава 1. Общие"), QString(),
                                        QStringLiteral("**\nСтатья 2\nправа")}));
         list->Fill(Entries(2), false);
-        QCOMPARE(shown(), (QStringList{QStringLiteral("*\nПункт 1"), QStringLiteral("*\nПункт 2")}));
+        QCOMPARE(shown(),
+                 (QStringList{QStringLiteral("*\nПункт 1"), QStringLiteral("*\nПункт 2")}));
     }
 
     void fillDropsTheMarks() {
