@@ -117,6 +117,8 @@ LineReplacements PackedLines::Apply(LineReplacements replacements, bool keepOld)
 void PackedLines::MakeRoom(std::size_t more) {
     if (bytes_.capacity() - bytes_.size() >= more)
         return;
+    // Marker lines kept once count here once per line: the room that this leaves to spare
+    // is address space only until changes fill it.
     std::size_t live = 0;
     for (const Span& span : spans_) live += span.size;
     const std::size_t capacity = live + more + Spare(live);
