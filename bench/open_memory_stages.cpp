@@ -2,7 +2,7 @@
 // loading, and the conversion whose final rewrite packs the lines as the editor keeps them.
 // For each stage its peak (the resident set's high-water mark, reset before the stage) and
 // the resident set and the allocator's live bytes after it, in megabytes and as multiples of
-// the file. Shows which stage makes the open's peak.
+// the file. Shows which stage makes the open's peak; with --passes, also each pass's.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -55,6 +55,25 @@ void ResetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+// Between the engine's passes (and the output stage's steps) what was freed goes back, as
+// Tocvert's pump does; with shown, the peak since the last pump and the resident set now, so
+// that the pass that makes the open's peak shows.
+struct PassReporter final : toc::EngineHost {
+    double base = 0;
+    bool shown = false;
+    int pumps = 0;
+    void Pump() override {
+        toc::ReturnFreeMemory();
+        if (!shown)
+            return;
+        const double peak = StatusMegabytes("VmHWM") - base;
+        const double rest = StatusMegabytes("VmRSS") - base;
+        std::printf("  pump %2d   peak %6.1f MB | now %6.1f MB | allocated %6.1f MB\n", pumps++,
+                    peak, rest, AllocatedMegabytes());
+        ResetPeak();
+    }
+};
+
 struct Stages {
     double fileMegabytes;
     double base;  // the resident set before the open
@@ -74,7 +93,7 @@ struct Stages {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: open_memory_stages FILE\n");
+        std::fprintf(stderr, "usage: open_memory_stages FILE [--passes]\n");
         return 2;
     }
     struct stat info {};
@@ -82,6 +101,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "open_memory_stages: cannot read %s\n", argv[1]);
         return 1;
     }
+    const bool passesShown = argc > 2 && std::string(argv[2]) == "--passes";
     QuietReporter reporter;
     const toc::FixedClock clock(std::chrono::year{2026} / 1 / 1);
     toc::CUpperCaseWordsDict upperWords;
@@ -101,7 +121,10 @@ int main(int argc, char** argv) {
     // into the packed text; a document that gets no blocks is packed afterwards.
     toc::PackingSink sink;
     stages.Run("convert", [&] {
-        toc::TocRecognizer recognizer(upperWords, kinds);
+        PassReporter passes;
+        passes.base = stages.base;
+        passes.shown = passesShown;
+        toc::TocRecognizer recognizer(upperWords, kinds, toc::EngineVariant::Convert, &passes);
         recognizer.sink = &sink;
         recognizer.Run(lines);
     });

@@ -50,17 +50,54 @@ std::string OneLine(const Lines& text) {
 // The words of an item's single text line, as views into it.
 class ItemWords {
 public:
-    explicit ItemWords(std::string_view line) : line_(line), words_(WordsWithPositions(line)) {}
+    struct Position {
+        std::uint32_t start;  // index of the word's first character
+        std::uint32_t end;    // index of the space after it, or the line length
+    };
+    ItemWords(std::string_view line, const Position* words, std::size_t count)
+        : line_(line), words_(words), count_(count) {}
 
     std::string_view Line() const { return line_; }
-    std::size_t Count() const { return words_.size(); }
+    std::size_t Count() const { return count_; }
     std::string_view Word(std::size_t i) const {
         return line_.substr(words_[i].start, words_[i].end - words_[i].start);
     }
 
 private:
     std::string_view line_;
-    std::vector<WordPosition> words_;
+    const Position* words_;
+    std::size_t count_;
+};
+
+// The words of every item's line, their positions side by side in one list: a large
+// document's items cost eight bytes a word here, not sixteen and a list of their own each.
+class ItemWordList {
+public:
+    explicit ItemWordList(const TocItems& items) : items_(items) {
+        std::size_t most = 0;  // at most one word more than there are spaces
+        for (const TocItem& item : items)
+            most += static_cast<std::size_t>(std::ranges::count(item.text.front(), ' ')) + 1;
+        positions_.reserve(most);
+        firsts_.reserve(items.size() + 1);
+        firsts_.push_back(0);
+        for (const TocItem& item : items) {
+            for (const WordPosition& w : WordsWithPositions(item.text.front()))
+                positions_.push_back(
+                    {static_cast<std::uint32_t>(w.start), static_cast<std::uint32_t>(w.end)});
+            firsts_.push_back(static_cast<std::uint32_t>(positions_.size()));
+        }
+    }
+
+    std::size_t size() const { return items_.size(); }
+    ItemWords operator[](std::size_t i) const {
+        return {items_[i].text.front(), positions_.data() + firsts_[i],
+                firsts_[i + 1] - firsts_[i]};
+    }
+
+private:
+    const TocItems& items_;
+    std::vector<ItemWords::Position> positions_;
+    std::vector<std::uint32_t> firsts_;  // where each item's words begin, and one past the last
 };
 
 // The words of a from index fromA on equal those of b from index fromB on; the caller has
@@ -85,14 +122,14 @@ bool SameWordsIgnoringCase(const ItemWords& a, const ItemWords& b) {
 
 // What an appendix or table heading A says about the later items it may be echoed by.
 struct EchoSource {
-    const ItemWords& words;
+    ItemWords words;
     bool hasKeyword;          // the line contains the keyword
     bool hasKeywordAndSpace;  // ... followed by a space
     bool hasNumberSign;       // ... and " N " as well
 
     // The number sign is only ever asked about together with the keyword, so a line without
     // the keyword, as most are, costs one search.
-    EchoSource(const ItemWords& words, std::string_view keyword, std::string_view keywordSpace)
+    EchoSource(ItemWords words, std::string_view keyword, std::string_view keywordSpace)
         : words(words),
           hasKeyword(Contains(words.Line(), keyword)),
           hasKeywordAndSpace(hasKeyword && Contains(words.Line(), keywordSpace)),
@@ -120,8 +157,8 @@ std::int64_t Distance(const TocItem& a, const TocItem& b) {
 // Marks, for each item A, the first later item within the echo distance that echoes it.
 // On a list sorted by line the walk stops at the first item beyond the distance; the items
 // after it are farther still.
-void MarkEchoes(const TocItems& items, const std::vector<ItemWords>& words,
-                std::string_view keyword, std::vector<char>& removed) {
+void MarkEchoes(const TocItems& items, const ItemWordList& words, std::string_view keyword,
+                std::vector<char>& removed) {
     const std::string keywordSpace = std::string(keyword) + ' ';
     const bool sorted = std::ranges::is_sorted(items, {}, &TocItem::line);
     for (std::size_t a = 0; a < items.size(); ++a) {
@@ -145,7 +182,7 @@ void MarkEchoes(const TocItems& items, const std::vector<ItemWords>& words,
 }
 
 // A run of items with the same words, letter case aside, keeps only its first.
-void MarkRepeats(const std::vector<ItemWords>& words, std::vector<char>& removed) {
+void MarkRepeats(const ItemWordList& words, std::vector<char>& removed) {
     std::size_t kept = words.size();
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (removed[i])
@@ -175,9 +212,7 @@ void RemoveMarked(TocItems& items, const std::vector<char>& removed) {
 void MergeItemText(TocItems& items) {
     for (TocItem& item : items) item.text = Lines{OneLine(item.text)};
 
-    std::vector<ItemWords> words;
-    words.reserve(items.size());
-    for (const TocItem& item : items) words.emplace_back(item.text.front());
+    const ItemWordList words(items);
 
     std::vector<char> removed(items.size(), 0);
     MarkEchoes(items, words, "Приложение"_cp, removed);

@@ -1,5 +1,6 @@
 // Moves an appendix item found below the closing marker of a right-aligned header block up
 // to the start of that block, so that its TOC block is written in front of the header.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -25,20 +26,21 @@ bool EndsForwardLook(const std::string& line) {
     return line.size() > kMarkerLength || IsFullWidthText(line);
 }
 
-// What each position of the body lines answers to the walks of the placement, gathered in
-// two sweeps so that every item costs a constant amount of work.
+// What the walks of the placement find, gathered in two sweeps so that every item costs a
+// constant amount of work: per line whether a right-aligned block lies ahead, and the upward
+// walk's landing only for the closing "!!!" lines it starts from (a byte per line, not
+// eight, while the body lines are still held as strings).
 class AnnexPlacementIndex {
 public:
-    explicit AnnexPlacementIndex(const Lines& lines)
-        : rightBlockAhead_(lines.size() + 1, 0),
-          blankAtOrAbove_(lines.size(), kNone),
-          walkTarget_(lines.size(), kNone) {
+    explicit AnnexPlacementIndex(const Lines& lines) : rightBlockAhead_(lines.size() + 1, 0) {
         for (std::size_t i = lines.size(); i-- > 0;) {
             if (IsMarker(lines[i], Marker::Right))
                 rightBlockAhead_[i] = 1;
             else if (!EndsForwardLook(lines[i]))
                 rightBlockAhead_[i] = rightBlockAhead_[i + 1];
         }
+        // The nearest blank line at or above, and the last right-aligned marker of the run of
+        // them that an upward walk from here meets before any other format marker.
         std::int32_t blank = kNone, target = kNone;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const auto index = static_cast<std::int32_t>(i);
@@ -48,8 +50,8 @@ public:
                 const bool right = IsMarker(lines[i], Marker::Right);
                 target = !right ? kNone : target == kNone ? index : target;
             }
-            blankAtOrAbove_[i] = blank;
-            walkTarget_[i] = target;
+            if (IsMarker(lines[i], Marker::BlockEnd) && target != kNone)
+                landings_.push_back({index, blank > target ? blank + 1 : target});
         }
     }
 
@@ -67,19 +69,21 @@ public:
     // the walk; the last move is the one that counts. It lands after the first blank line
     // met, or on the marker itself when no blank line lies between it and `from`.
     std::optional<std::int32_t> WalkUp(std::int32_t from) const {
-        const std::int32_t marker = walkTarget_[from];
-        if (marker == kNone)
+        const auto found = std::lower_bound(
+            landings_.begin(), landings_.end(), from,
+            [](const Landing& landing, std::int32_t line) { return landing.from < line; });
+        if (found == landings_.end() || found->from != from)
             return std::nullopt;
-        const std::int32_t blank = blankAtOrAbove_[from];
-        return blank > marker ? blank + 1 : marker;
+        return found->to;
     }
 
 private:
-    std::vector<char> rightBlockAhead_;         // per line, and one past the end
-    std::vector<std::int32_t> blankAtOrAbove_;  // nearest blank line at or above
-    // The last right-aligned marker of the run of them that an upward walk from here meets
-    // before any other format marker.
-    std::vector<std::int32_t> walkTarget_;
+    struct Landing {
+        std::int32_t from;  // a closing "!!!" line
+        std::int32_t to;    // where the walk up from it lands
+    };
+    std::vector<char> rightBlockAhead_;  // per line, and one past the end
+    std::vector<Landing> landings_;      // ascending by from
 };
 
 void PlaceAnnexItem(const Lines& lines, const AnnexPlacementIndex& index, TocItem& item) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "store/marker_line.h"
 #include "text/return_free_memory.h"
 
 namespace toc {
@@ -116,25 +117,35 @@ LineReplacements PackedLines::Apply(LineReplacements replacements, bool keepOld)
 void PackedLines::MakeRoom(std::size_t more) {
     if (bytes_.capacity() - bytes_.size() >= more)
         return;
+    // Marker lines kept once count here once per line: the room that this leaves to spare
+    // is address space only until changes fill it.
     std::size_t live = 0;
     for (const Span& span : spans_) live += span.size;
     const std::size_t capacity = live + more + Spare(live);
     // Spans count in 32 bits: a text of 4 GB is far beyond what the editor can hold anyway.
     if (capacity > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("Текст слишком велик для редактора");
-    std::string packed;
-    packed.reserve(capacity);
-    for (Span& span : spans_) {
-        const auto offset = static_cast<std::uint32_t>(packed.size());
-        packed.append(bytes_, span.offset, span.size);
-        span.offset = offset;
-    }
-    bytes_.swap(packed);
+    std::string old;
+    old.swap(bytes_);
+    bytes_.reserve(capacity);
+    markers_.clear();
+    for (Span& span : spans_) span = Append(std::string_view(old).substr(span.offset, span.size));
 }
 
 PackedLines::Span PackedLines::Append(std::string_view line) {
+    // Lines that look like markers are few kinds: the first sixteen met are kept once.
+    constexpr std::size_t kMostMarkers = 16;
+    constexpr auto kMarkerSize = static_cast<std::uint32_t>(kMarkerLength);
+    const bool marker = line.size() == kMarkerLength && line.front() == '\x04';
+    if (marker) {
+        for (const std::uint32_t offset : markers_)
+            if (std::string_view(bytes_).substr(offset, kMarkerLength) == line)
+                return {offset, kMarkerSize};
+    }
     const Span span{static_cast<std::uint32_t>(bytes_.size()),
                     static_cast<std::uint32_t>(line.size())};
+    if (marker && markers_.size() < kMostMarkers)
+        markers_.push_back(span.offset);
     bytes_.append(line);
     return span;
 }

@@ -6,6 +6,9 @@
 //
 // A changed line's new bytes go to the end of the buffer; the old ones stay as waste until
 // the buffer is full, when the live lines are packed into a new one with room to spare.
+//
+// Marker lines are kept once: a converted document has one in five lines a 66-byte marker,
+// nearly all of them the same few, and every line of a marker points to the same bytes.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -49,6 +52,7 @@ private:
 
     std::string bytes_;
     std::vector<Span> spans_;
+    std::vector<std::uint32_t> markers_;  // where each marker line kept once stands in bytes_
 };
 
 // Packs lines handed over one at a time (by the engine's final rewrite, or from a list). The

@@ -56,8 +56,10 @@ TocList Rebuild(const LineList& lines, const LevelShown& shown) {
         const auto index = static_cast<std::int32_t>(i);
         if (open && IsMarker(line, Marker::TocClose)) {
             open = false;
+            // A copy, not the collecting string itself: that one has grown by doubling, and a
+            // long list would keep its spare room (about half again the text) at rest.
             if (!shown || shown(CountLevelMarks(collected)))
-                list.push_back({start, index, std::move(collected)});
+                list.push_back({start, index, collected});
             collected.clear();
             continue;
         }

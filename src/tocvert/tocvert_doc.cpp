@@ -1,6 +1,7 @@
 #include "tocvert/tocvert_doc.h"
 
 #include "engine/toc_recognizer.h"
+#include "text/return_free_memory.h"
 #include "uicommon/prompter.h"
 #include "uicommon/pump_messages.h"
 
@@ -9,7 +10,12 @@ namespace {
 
 class WindowHost final : public toc::EngineHost {
 public:
-    void Pump() override { ui::PumpMessages(); }
+    // Between the passes: what a pass freed goes back to the system before the next one
+    // builds, so that the open's peak is not the passes' leftovers stacked on the text.
+    void Pump() override {
+        toc::ReturnFreeMemory();
+        ui::PumpMessages();
+    }
     void ShowError(const std::string& text) override {
         refused = true;
         ui::ShowError(QString::fromStdString(text), ui::MessageIcon::Error);

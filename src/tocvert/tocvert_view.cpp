@@ -16,6 +16,7 @@
 #include "store/cp1251_literal.h"
 #include "store/file_ops.h"
 #include "text/line_replacement.h"
+#include "text/return_free_memory.h"
 #include "tocpanel/toc_panel_actions.h"
 #include "tocvert/document_editor.h"
 #include "uicommon/engine_settings.h"
@@ -278,6 +279,8 @@ CTocvertView::OpenOutcome CTocvertView::Open(const std::string& path) {
     modified = converted && IsDocument(document) && !document.cutAtEndOfFileByte;
     UpdateTitle();
     EndBusy();
+    // The list, the panel's rows and the window's layout of them leave copies freed behind.
+    toc::ReturnFreeMemory();
     if (!IsDocument(document))
         host_.ShowStatusMessage(NotADocumentWarning(document));
     if (document.cutAtEndOfFileByte)

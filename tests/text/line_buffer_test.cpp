@@ -116,6 +116,33 @@ TEST(LineBuffer, TextSurvivesTheRepackingOfItsBytes) {
     EXPECT_EQ(b.ShownLines(), start);
 }
 
+// Marker lines share their bytes: typing into one of them, or a line that only looks like
+// one, changes that line alone, also after the bytes are packed anew.
+TEST(LineBuffer, ChangingOneMarkerLineLeavesTheOthers) {
+    const std::string open = "\x04\x04OGL" + std::string(61, '-');
+    const std::string close = "\x04\x04KON" + std::string(61, '-');
+    Lines start;
+    for (int i = 0; i < 20; ++i) start.insert(start.end(), {open, "text", close});
+    // Twenty kinds of marker-like lines: more than are kept once.
+    for (int i = 0; i < 20; ++i)
+        start.push_back("\x04\x04" + std::string(64, static_cast<char>('a' + i)));
+    LineBuffer b = BufferOf(start);
+    Lines expected = start;
+    b.SetCaret({3, 2});
+    b.ReplaceSelection("X");
+    expected[3] = "\x04\x04XOGL" + std::string(61, '-');
+    b.SetCaret({61, 5});
+    b.ReplaceSelection("Y");
+    expected[61] = std::string(2, '\x04') + "bbbY" + std::string(61, 'b');
+    EXPECT_EQ(b.ShownLines(), expected);
+    b.Apply({{10, 1, {std::string(200'000, 'x')}}});
+    expected[10] = std::string(200'000, 'x');
+    EXPECT_TRUE(b.ShownLines() == expected);
+    while (b.Undo()) {
+    }
+    EXPECT_EQ(b.ShownLines(), start);
+}
+
 // The text with its lines joined by line feeds: what a change's offsets count in.
 std::string Flat(const LineBuffer& b) {
     std::string text;

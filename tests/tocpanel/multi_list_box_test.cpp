@@ -50,6 +50,26 @@ private slots:
         QCOMPARE(LastCount(marks), 1);
     }
 
+    // Each row shows its own block's text without the layout's padding, an empty block too,
+    // and a second fill replaces the rows' texts.
+    void rowsShowTheirBlocksTexts() {
+        const TocList blocks = {{0, 2, Utf8ToCp1251("*\n  Глава 1.   Общие")},
+                                {3, 4, ""},
+                                {5, 8, Utf8ToCp1251("**\nСтатья 2\n   права")}};
+        list->Fill(blocks, false);
+        const auto shown = [this] {
+            QStringList texts;
+            for (int row = 0; row < list->count(); ++row)
+                texts << list->Model().index(row).data().toString();
+            return texts;
+        };
+        QCOMPARE(shown(), (QStringList{QStringLiteral("*\nГлава 1. Общие"), QString(),
+                                       QStringLiteral("**\nСтатья 2\nправа")}));
+        list->Fill(Entries(2), false);
+        QCOMPARE(shown(),
+                 (QStringList{QStringLiteral("*\nПункт 1"), QStringLiteral("*\nПункт 2")}));
+    }
+
     void fillDropsTheMarks() {
         list->Fill(Entries(5), false);
         list->MarkAll();
