@@ -8,21 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "process_status.h"
 #include "tocvert/document_editor.h"
-
-namespace {
-
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string key; status >> key;) {
-        long kilobytes = 0;
-        if (key == "VmRSS:" && status >> kilobytes)
-            return static_cast<double>(kilobytes) * 1024 / 1e6;
-    }
-    return 0;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -36,13 +23,13 @@ int main(int argc, char** argv) {
     editor.SetLines({"first line", line, "last line"});
     editor.MoveCaret({1, static_cast<int>(line.size() / 2)});
     QApplication::processEvents();
-    std::printf("line of %d MB open: %.1f MB\n", megabytes, ResidentMegabytes());
+    std::printf("line of %d MB open: %.1f MB\n", megabytes, StatusMegabytes("VmRSS"));
     for (int i = 0; i < keys; ++i) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         QApplication::sendEvent(&editor, &press);
     }
     QApplication::processEvents();
     std::printf("after %d keys (%zu undo steps): %.1f MB\n", keys, editor.UndoSteps(),
-                ResidentMegabytes());
+                StatusMegabytes("VmRSS"));
     return 0;
 }

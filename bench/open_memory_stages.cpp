@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/toc_recognizer.h"
+#include "process_status.h"
 #include "store/document_lines.h"
 #include "text/packed_lines.h"
 #include "text/return_free_memory.h"
@@ -23,20 +24,6 @@ namespace {
 struct QuietReporter final : toc::ErrorReporter {
     void ShowError(const std::string&, toc::MessageIcon) override {}
 };
-
-double StatusMegabytes(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string name;
-    double kilobytes = 0;
-    while (status >> name) {
-        if (name == key + ":") {
-            status >> kilobytes;
-            return kilobytes * 1024 / 1e6;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0;
-}
 
 double AllocatedMegabytes() {
     if (!mallctl)

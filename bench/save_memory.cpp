@@ -8,30 +8,13 @@
 #include <fstream>
 #include <string>
 
+#include "process_status.h"
 #include "store/clock.h"
 #include "text/return_free_memory.h"
 #include "tocvert/main_frame.h"
 #include "tocvert/tocvert_app.h"
 #include "tocvert/tocvert_view.h"
 #include "uicommon/prompter.h"
-
-namespace {
-
-long StatusKilobytes(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string name;
-    long kilobytes = 0;
-    while (status >> name) {
-        if (name == key + ":") {
-            status >> kilobytes;
-            return kilobytes;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return 0;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

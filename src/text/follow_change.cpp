@@ -13,16 +13,6 @@ struct Followed {
     bool kept = true;  // false: the text it stood on was rewritten
 };
 
-std::string Joined(const PackedLines& lines, std::size_t first, std::size_t count) {
-    std::string text;
-    for (std::size_t i = first; i < first + count; ++i) {
-        if (i > first)
-            text += '\n';
-        text += lines[i];
-    }
-    return text;
-}
-
 // The place at the offset into text, a place of the lines joined by '\n' that start at line.
 TextPosition PlaceAt(std::string_view text, std::size_t offset, int line) {
     const std::string_view before = text.substr(0, offset);
@@ -38,8 +28,8 @@ TextPosition PlaceAt(std::string_view text, std::size_t offset, int line) {
 Followed WithinRewrite(TextPosition at, int oldFirst, const Lines& old, const PackedLines& now,
                        int first, int count) {
     const std::string before = JoinWithLineFeeds(old);
-    const std::string after =
-        Joined(now, static_cast<std::size_t>(first), static_cast<std::size_t>(count));
+    const std::string after = JoinWithLineFeeds(
+        now.Copy(static_cast<std::size_t>(first), static_cast<std::size_t>(count)));
     std::size_t offset = 0;
     for (int i = oldFirst; i < at.line; ++i)
         offset += old[static_cast<std::size_t>(i - oldFirst)].size() + 1;

@@ -59,10 +59,10 @@ void LineBuffer::SetPackedLines(PackedLines lines) {
 }
 
 Lines LineBuffer::DocumentLines() const {
-    const std::size_t count = lines_.size() - (lines_[lines_.size() - 1].empty() ? 1 : 0);
-    Lines out = lines_.Copy(0, count);
-    for (std::string& line : out)
-        line.resize(DocumentLine(line).size());
+    const DocumentBody body = Body();
+    Lines out;
+    out.reserve(body.size());
+    for (std::size_t i = 0; i < body.size(); ++i) out.emplace_back(body[i]);
     return out;
 }
 

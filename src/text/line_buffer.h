@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/document_lines.h"
 #include "store/lines.h"
 #include "text/line_replacement.h"
 #include "text/packed_lines.h"
@@ -47,6 +48,21 @@ struct TextChange {
     std::string_view removed;
 };
 
+// The editor's lines as the document's body, read where they stand (for the save, without a
+// copy of the text): an empty last line (the text ends with a line break) is not a line;
+// carriage returns at line ends are dropped. Valid until the next change.
+class DocumentBody final : public BodyLines {
+public:
+    explicit DocumentBody(const PackedLines& lines)
+        : lines_(lines), count_(lines.size() - (lines[lines.size() - 1].empty() ? 1 : 0)) {}
+    std::size_t size() const override { return count_; }
+    std::string_view operator[](std::size_t i) const override { return DocumentLine(lines_[i]); }
+
+private:
+    const PackedLines& lines_;
+    std::size_t count_;
+};
+
 enum class CaretMove {
     Left,
     Right,
@@ -65,9 +81,9 @@ public:
     // A new text with an empty history, the caret at its start.
     void SetLines(Lines lines);
     void SetPackedLines(PackedLines lines);
-    // The editor's lines: the one reading of the text, for the save as for the TOC commands.
-    // An empty last line (the text ends with a line break) is not a line; carriage returns at
-    // line ends are dropped.
+    // The editor's lines: the one reading of the text, for the save as for the TOC commands
+    // (DocumentBody), as a view or as a copy.
+    DocumentBody Body() const { return DocumentBody(lines_); }
     Lines DocumentLines() const;
     // The lines as shown, packed: what the TOC list is read from without a copy.
     const PackedLines& Packed() const { return lines_; }

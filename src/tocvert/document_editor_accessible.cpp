@@ -153,10 +153,6 @@ QString DocumentEditorAccessible::attributes(int offset, int* startOffset, int* 
     return {};
 }
 
-}  // namespace tocvert
-
-namespace tocvert {
-
 void DocumentEditorAccessible::deleteText(int startOffset, int endOffset) {
     replaceText(startOffset, endOffset, {});
 }

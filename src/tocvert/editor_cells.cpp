@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "text/page_layout.h"
 #include "uicommon/editor_text.h"
 
 namespace tocvert {
@@ -55,19 +56,10 @@ int ColumnAtShown(std::string_view line, int target) {
 
 // The line as drawn: its code page 866 glyphs, tabs as spaces up to the next stop.
 QString ShownLine(std::string_view line) {
-    QString text = ui::ToEditorText(line);
     if (line.find('\t') == std::string::npos)
-        return text;
-    QString shown;
-    for (const QChar c : text) {
-        if (c != u'\t') {
-            shown += c;
-            continue;
-        }
-        do shown += u' ';
-        while (shown.size() % kTabStop != 0);
-    }
-    return shown;
+        return ui::ToEditorText(line);
+    // One character a byte: the cells expanded in the bytes are the cells shown.
+    return ui::ToEditorText(toc::ExpandTabs(line, kTabStop));
 }
 
 // Draws text on the grid of cells: a character the font lacks comes from another font whose

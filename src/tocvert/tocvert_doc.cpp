@@ -26,22 +26,24 @@ public:
 }  // namespace
 
 bool CTocvertDoc::RunTocConversion(toc::Lines& lines) {
-    WindowHost host;
-    toc::TocRecognizer recognizer(upperWords, kinds, toc::EngineVariant::Convert, &host, engine);
-    recognizer.Run(lines);
-    return !host.refused;
+    return Convert(lines, nullptr);
 }
 
 CTocvertDoc::Converted CTocvertDoc::ConvertForEditor(toc::Lines lines) {
-    WindowHost host;
     toc::PackingSink sink;
-    toc::TocRecognizer recognizer(upperWords, kinds, toc::EngineVariant::Convert, &host, engine);
-    recognizer.sink = &sink;
-    recognizer.Run(lines);
+    const bool converted = Convert(lines, &sink);
     // A document that got no blocks is still in the list.
     if (!sink.Received())
-        return {toc::PackedLines(std::move(lines)), !host.refused};
-    return {sink.Take(), !host.refused};
+        return {toc::PackedLines(std::move(lines)), converted};
+    return {sink.Take(), converted};
+}
+
+bool CTocvertDoc::Convert(toc::Lines& lines, toc::LineSink* sink) {
+    WindowHost host;
+    toc::TocRecognizer recognizer(upperWords, kinds, toc::EngineVariant::Convert, &host, engine);
+    recognizer.sink = sink;
+    recognizer.Run(lines);
+    return !host.refused;
 }
 
 }  // namespace tocvert

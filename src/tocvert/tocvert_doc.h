@@ -40,6 +40,10 @@ public:
     toc::DocumentKindDictionary kinds;
     // An opt-in extension: kept in the program's QSettings (uicommon/engine_settings.h).
     toc::EngineOptions engine;
+
+private:
+    // The conversion; with a sink, the final rewrite hands the converted lines to it.
+    bool Convert(toc::Lines& lines, toc::LineSink* sink);
 };
 
 }  // namespace tocvert

@@ -15,7 +15,6 @@
 #include "store/code_page.h"
 #include "store/cp1251_literal.h"
 #include "store/file_ops.h"
-#include "text/line_replacement.h"
 #include "text/return_free_memory.h"
 #include "tocpanel/toc_panel_actions.h"
 #include "tocvert/document_editor.h"
@@ -72,23 +71,6 @@ QString HiddenTextSaveRefusal(std::size_t offset) {
                "байте %1, а за ним в файле есть ещё данные, которые пропали бы.")
         .arg(offset);
 }
-
-// The editor's lines as the document's body, read where they stand for the save: the same
-// reading as the editor's DocumentLines (an empty last line is not a line, carriage returns
-// at line ends are dropped), without a copy of the text.
-class EditorBody final : public toc::BodyLines {
-public:
-    explicit EditorBody(const toc::PackedLines& lines)
-        : lines_(lines), count_(lines.size() - (lines[lines.size() - 1].empty() ? 1 : 0)) {}
-    std::size_t size() const override { return count_; }
-    std::string_view operator[](std::size_t i) const override {
-        return toc::DocumentLine(lines_[i]);
-    }
-
-private:
-    const toc::PackedLines& lines_;
-    std::size_t count_;
-};
 
 }  // namespace
 
@@ -316,7 +298,7 @@ bool CTocvertView::SaveDocument() {
                        MessageIcon::Question,
                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
-    const bool written = document.Save(save, EditorBody(editor_->Buffer().Packed()));
+    const bool written = document.Save(save, editor_->Buffer().Body());
     if (!written) {
         // The edits are not in the file: they stay modified, and whatever was to follow
         // the save does not happen.

@@ -5,6 +5,17 @@
 #include "store/code_page.h"
 
 namespace ui {
+namespace {
+
+// The words as the settings keep them: UTF-8, one a string.
+QStringList LawWordsList(const toc::Lines& words) {
+    QStringList list;
+    for (const std::string& word : words)
+        list.push_back(QString::fromStdString(toc::Cp1251ToUtf8(word)));
+    return list;
+}
+
+}  // namespace
 
 toc::EngineOptions LoadEngineOptions(const QSettings& own, const QSettings& words) {
     toc::EngineOptions options;
@@ -16,17 +27,11 @@ toc::EngineOptions LoadEngineOptions(const QSettings& own, const QSettings& word
 
 void SaveEngineOptions(QSettings& settings, const toc::EngineOptions& options) {
     settings.setValue(kExtendedKey, options.extended);
-    QStringList words;
-    for (const std::string& word : options.lawWords)
-        words.push_back(QString::fromStdString(toc::Cp1251ToUtf8(word)));
-    settings.setValue(kLawWordsKey, words);
+    settings.setValue(kLawWordsKey, LawWordsList(options.lawWords));
 }
 
 QString LawWordsText(const toc::Lines& words) {
-    QStringList lines;
-    for (const std::string& word : words)
-        lines.push_back(QString::fromStdString(toc::Cp1251ToUtf8(word)));
-    return lines.join(QLatin1Char('\n'));
+    return LawWordsList(words).join(QLatin1Char('\n'));
 }
 
 toc::Lines LawWordsFromList(const QStringList& list) {
