@@ -1,11 +1,11 @@
-// modern_code_share [ARTICLES] [--write FOLDER] [--list N] [--by-rank]: generates the
+// modern_code_share [ARTICLES] [--seed N] [--write FOLDER] [--list N] [--by-rank]: generates the
 // modern code in each of its variants and prints, with the extended recognition off and on,
 // the share of the items of the expected table of contents that the converter writes right
 // (text, level and place), and how many of each kind of difference it makes. With --write,
 // each variant is also saved as FOLDER/NAME.rla, beside NAME.expected (level, line and text
 // of each item, UTF-8). With --list, the first N differences of each kind are shown; with
 // --by-rank, the expected levels follow the rank alone (every chapter at one level), not
-// the nesting.
+// the nesting. --seed picks another generated code of the same shape.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/heading_classifier.h"
+#include "engine/item_cleanup.h"
 #include "engine/text.h"
 #include "store/cp1251_literal.h"
 
@@ -52,7 +53,7 @@ void DropAmendmentNotes(TocItems& items) {
     const auto isText = [](const std::string& line) {
         return !IsBlankLine(line) && !IsMarkerLine(line);
     };
-    std::vector<bool> emptied(items.size(), false);
+    std::vector<char> emptied(items.size(), 0);
     for (std::size_t k = 0; k < items.size(); ++k) {
         TocItem& item = items[k];
         if (std::none_of(item.text.begin(), item.text.end(),
@@ -75,8 +76,7 @@ void DropAmendmentNotes(TocItems& items) {
         if (firstWent)
             item.kind = ClassifyBlock(item.text);
     }
-    std::size_t k = 0;
-    std::erase_if(items, [&](const TocItem&) { return emptied[k++]; });
+    RemoveMarked(items, emptied);
 }
 
 }  // namespace toc

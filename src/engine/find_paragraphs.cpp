@@ -45,8 +45,7 @@ void FindParagraphs(const Lines& lines, TocItems& items) {
         const std::string& previous = lines[i - 1];
         if (!IsBlankLine(previous) && !IsMarkerLine(previous))
             continue;
-        std::size_t position = i;
-        while (position > 0 && IsMarkerLine(lines[position - 1])) --position;
+        const std::size_t position = HeadingPosition(lines, i);
         CollectedHeading heading = CollectHeading(lines, i, true);
         if (!heading.text.empty() && EndsSentence(heading.text.back())) {
             const std::string& first = heading.text.front();

@@ -18,10 +18,6 @@ namespace {
 
 constexpr std::string_view kNumberChars = "0123456789IVX.";
 
-bool EqualsUpper(std::string_view text, std::string_view capitals) {
-    return text.size() == capitals.size() && BeginsWithUpper(text, capitals);
-}
-
 bool IsNumberChar(char c) {
     return kNumberChars.find(c) != std::string_view::npos;
 }

@@ -10,10 +10,6 @@
 namespace toc {
 namespace {
 
-bool EqualsUpper(std::string_view text, std::string_view capitals) {
-    return text.size() == capitals.size() && BeginsWithUpper(text, capitals);
-}
-
 // "ОБЩАЯ ЧАСТЬ" stands alone, with or without the full stop the clean-up may give it.
 bool IsNamedPart(std::string_view trimmed) {
     if (trimmed.ends_with('.'))

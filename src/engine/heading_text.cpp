@@ -25,6 +25,11 @@ CollectedHeading CollectHeading(const Lines& lines, std::size_t first, bool exte
     return heading;
 }
 
+std::size_t HeadingPosition(const Lines& lines, std::size_t i) {
+    while (i > 0 && IsMarkerLine(lines[i - 1])) --i;
+    return i;
+}
+
 std::size_t MaxHeadingLines(bool extended) {
     return extended ? 20 : 9;
 }

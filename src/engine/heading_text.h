@@ -25,6 +25,10 @@ std::size_t MaxHeadingLines(bool extended);
 // A title that ends like a sentence (".", ":", "-") is not a heading: only its number is kept.
 bool EndsSentence(const std::string& line);
 
+// The line an item of the heading at line i goes in front of: the first of the marker lines
+// right above the heading, which belong to it.
+std::size_t HeadingPosition(const Lines& lines, std::size_t i);
+
 // Scans the lines from index 1 for headings that follow a gap (a blank or marker line) and
 // that isHeading(line) accepts; take(i, position) collects the heading at line i, whose item
 // goes in front of position (the first of the marker lines right above it), and returns the
@@ -39,9 +43,7 @@ void ScanHeadingsAfterGaps(const Lines& lines, IsHeading isHeading, Take take) {
             ++i;
             continue;
         }
-        std::size_t position = i;
-        while (position > 0 && IsMarkerLine(lines[position - 1])) --position;
-        const std::size_t end = take(i, position);
+        const std::size_t end = take(i, HeadingPosition(lines, i));
         afterGap = true;
         i = end + 1;
     }

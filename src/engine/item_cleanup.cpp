@@ -4,6 +4,7 @@
 #include "engine/item_cleanup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/text.h"
 
@@ -18,6 +19,18 @@ void DropBlankText(TocItems& items) {
     for (TocItem& item : items)
         std::erase_if(item.text, [](const std::string& line) { return IsBlankLine(line); });
     std::erase_if(items, [](const TocItem& item) { return item.text.empty(); });
+}
+
+void RemoveMarked(TocItems& items, const std::vector<char>& removed) {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (removed[i])
+            continue;
+        if (out != i)
+            items[out] = std::move(items[i]);
+        ++out;
+    }
+    items.resize(out);
 }
 
 }  // namespace toc

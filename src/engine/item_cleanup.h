@@ -1,6 +1,8 @@
 #pragma once
 // The passes that repair item text, place appendix items and remove repeated items. None
 // changes the body lines.
+#include <vector>
+
 #include "engine/toc_item.h"
 #include "store/lines.h"
 
@@ -21,5 +23,8 @@ void PlaceAnnexItems(const Lines& lines, TocItems& items);
 void TrimAnnexNumber(TocItems& items);
 void DropDuplicateTitle(const Lines& kindTitles, TocItems& items);
 void SpaceNumberRanges(TocItems& items);
+
+// Removes the items marked in removed (one mark per item), the rest keeping their order.
+void RemoveMarked(TocItems& items, const std::vector<char>& removed);
 
 }  // namespace toc

@@ -195,18 +195,6 @@ void MarkRepeats(const ItemWordList& words, std::vector<char>& removed) {
     }
 }
 
-void RemoveMarked(TocItems& items, const std::vector<char>& removed) {
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (removed[i])
-            continue;
-        if (out != i)
-            items[out] = std::move(items[i]);
-        ++out;
-    }
-    items.resize(out);
-}
-
 }  // namespace
 
 void MergeItemText(TocItems& items) {

@@ -131,6 +131,10 @@ bool BeginsWithUpper(std::string_view text, std::string_view capitals) {
     return true;
 }
 
+bool EqualsUpper(std::string_view text, std::string_view capitals) {
+    return text.size() == capitals.size() && BeginsWithUpper(text, capitals);
+}
+
 std::string CollapseSpaces(std::string_view text) {
     std::string out(text);
     CollapseSpacesInPlace(out);

@@ -41,6 +41,8 @@ bool Contains(std::string_view text, std::string_view part);
 // Compares as if the text were upper-cased, without upper-casing a copy; the expected text
 // is in capitals already.
 bool BeginsWithUpper(std::string_view text, std::string_view capitals);
+// The same over the whole text: as long as the capitals and equal to them.
+bool EqualsUpper(std::string_view text, std::string_view capitals);
 
 // Every run of spaces reduced to one space.
 std::string CollapseSpaces(std::string_view text);
