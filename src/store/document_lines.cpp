@@ -224,6 +224,10 @@ bool DocumentLines::Load(const std::string& filePath) {
     return true;
 }
 
+bool DocumentLines::hasTextField() const {
+    return !header.empty() && header.back() == kTextField;
+}
+
 // One buffer of the exact size.
 std::string DocumentLines::FileBytes() const {
     const ListedBody lines(body);
