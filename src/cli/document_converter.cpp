@@ -13,7 +13,6 @@
 #include "cli/file_messages.h"
 #include "engine/toc_recognizer.h"
 #include "store/atomic_file.h"
-#include "store/cp1251_literal.h"
 #include "store/file_ops.h"
 #include "store/read_file.h"
 #include "store/text_fingerprint.h"
@@ -78,11 +77,6 @@ std::string SaveFailureText(const DocumentLines& document) {
     return SaveFailure(document.path, document.lastErrorReason());
 }
 
-// The header ends at the "$18" line; without one it runs to the end of the file.
-bool HasTextField(const DocumentLines& document) {
-    return !document.header.empty() && document.header.back() == "$18  Текст документа"_cp;
-}
-
 // A document standard output did not take whole counts as failed: the output is no document.
 bool Written(bool written, const std::string& reason, const Job& job, DocumentResult& result) {
     if (!written)
@@ -124,7 +118,7 @@ DocumentResult DocumentConverter::ConvertDocument(const Job& job) const {
         result.messages.push_back(ReadFailure(job.source, ReadFailureReason(job.source)));
         return result;
     }
-    if (!HasTextField(document)) {
+    if (!document.hasTextField()) {
         result.outcome = Outcome::NotADocument;
         result.messages.push_back(NotADocument(job.source) + ", оставлен как есть");
         return LeftAsItIs(job, std::move(result));

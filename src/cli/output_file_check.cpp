@@ -18,8 +18,7 @@ namespace fs = std::filesystem;
 // The folder a new file of that path goes into must be a folder we may add files to: the
 // file is written beside itself and renamed into place.
 std::optional<std::string> FolderNotWritable(const std::string& path) {
-    const fs::path parent = fs::path(path).parent_path();
-    const std::string folder = parent.empty() ? "." : parent.string();
+    const std::string folder = FolderOf(path);
     struct stat info {};
     if (stat(folder.c_str(), &info) != 0)
         return "папка " + folder + ": " + SystemReason(errno);

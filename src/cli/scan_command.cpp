@@ -178,13 +178,14 @@ int RunScan(const ScanCommandOptions& options) {
         return kExitUsage;
     if (!EngineOptionsUsable(options.engine, dictionaries.engine))
         return kExitUsage;
-    ScanRun run(options, reporter);
     CollectedPaths collected = CollectDocumentPaths(options.input);
     if (const auto error = CheckScanOutputFiles(options.reportFile, options.documentsFile,
                                                 FilesRead(options, collected))) {
         ReportUsageError(*error, "scan");
         return kExitUsage;
     }
+    // The run opens the files it writes: only once they are known to be fit for it.
+    ScanRun run(options, reporter);
     if (ReportCollected(collected, reporter))
         run.Fail();
     if (!options.copyTo.empty() && !CreateFolder(options.copyTo, reporter))

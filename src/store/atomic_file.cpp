@@ -73,6 +73,16 @@ std::string SystemReason(int error) {
     return RussianReason(error);
 }
 
+bool SyncFileSystem(const std::string& path, std::string& error) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool ok = fd >= 0 && syncfs(fd) == 0;
+    if (!ok)
+        error = "сброс на диск: " + SystemReason(errno);
+    if (fd >= 0)
+        close(fd);
+    return ok;
+}
+
 bool PlanFileWrite(const std::string& path, WritePlan& plan, std::string& error) {
     plan = WritePlan{};
     struct stat info {};

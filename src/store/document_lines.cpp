@@ -71,15 +71,6 @@ private:
     std::size_t headerEnd_ = 0;  // the header's bytes lie before this offset
 };
 
-TextFingerprint DigestOutsideTocBlocks(const BodyLines& lines) {
-    TextFingerprint digest;
-    TocBlockFilter filter;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (filter.Keeps(lines[i]))
-            digest.Add(lines[i]);
-    return digest;
-}
-
 }  // namespace
 
 std::optional<std::size_t> HiddenTextAfterEndOfFile(std::string_view bytes) {
@@ -224,6 +215,10 @@ bool DocumentLines::Load(const std::string& filePath) {
     return true;
 }
 
+bool DocumentLines::hasTextField() const {
+    return !header.empty() && header.back() == kTextField;
+}
+
 // One buffer of the exact size.
 std::string DocumentLines::FileBytes() const {
     const ListedBody lines(body);
@@ -338,7 +333,7 @@ void DocumentLines::UpdateDateFields(const BodyLines& lines) {
             if (textDateUpdated)
                 continue;
             // A change of the TOC blocks alone leaves the text date for a later save.
-            if (DigestOutsideTocBlocks(lines) == textWithoutToc)
+            if (FingerprintOutsideTocBlocks(lines) == textWithoutToc)
                 continue;
             textDateUpdated = true;
             if (!UpdateDateValue(i))

@@ -95,6 +95,10 @@ public:
     // Tests make the write fail on purpose.
     void SetWriteFaults(const WriteFaults& faults) { writeFaults_ = faults; }
 
+    // Whether the header ends at the "$18" line that starts a document's text; without one
+    // the whole file is header, and it is no document.
+    bool hasTextField() const;
+
     Lines header;  // up to and including the "$18" line
     Lines body;    // box-drawing characters held as their in-memory codes
     // The body as loaded without its TOC blocks, as a digest: the date rule only compares.

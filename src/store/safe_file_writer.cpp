@@ -401,14 +401,4 @@ void SafeFileWriter::Cancel() {
         state_ = State::Closed;
 }
 
-bool SyncFileSystem(const std::string& path, std::string& error) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool ok = fd >= 0 && syncfs(fd) == 0;
-    if (!ok)
-        error = Reason("сброс на диск");
-    if (fd >= 0)
-        close(fd);
-    return ok;
-}
-
 }  // namespace toc

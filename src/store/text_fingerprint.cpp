@@ -3,8 +3,6 @@
 #include <bit>
 #include <cstring>
 
-#include "store/remove_toc_blocks.h"
-
 namespace toc {
 
 TextFingerprint::TextFingerprint(const Lines& lines) {
@@ -83,15 +81,6 @@ void TextFingerprint::Add(std::string_view line) {
     c_ = c;
     d_ = d;
     ++lines_;
-}
-
-TextFingerprint FingerprintOutsideTocBlocks(const Lines& lines) {
-    TextFingerprint digest;
-    TocBlockFilter filter;
-    for (const std::string& line : lines)
-        if (filter.Keeps(line))
-            digest.Add(line);
-    return digest;
 }
 
 }  // namespace toc

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "store/lines.h"
+#include "store/remove_toc_blocks.h"
 
 namespace toc {
 
@@ -36,7 +37,16 @@ private:
     std::size_t lines_ = 0;
 };
 
-// The digest of the lines that lie outside every TOC block.
-TextFingerprint FingerprintOutsideTocBlocks(const Lines& lines);
+// The digest of the lines that lie outside every TOC block: of a Lines (also given as a
+// braced list), or of any list with size() and an operator[] that gives a line.
+template <typename LineList = Lines>
+TextFingerprint FingerprintOutsideTocBlocks(const LineList& lines) {
+    TextFingerprint digest;
+    TocBlockFilter filter;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (filter.Keeps(lines[i]))
+            digest.Add(lines[i]);
+    return digest;
+}
 
 }  // namespace toc
