@@ -13,7 +13,6 @@
 
 #include "settings/settings_write_rule.h"
 #include "store/code_page.h"
-#include "store/cp1251_literal.h"
 #include "store/file_ops.h"
 #include "text/return_free_memory.h"
 #include "tocpanel/toc_panel_actions.h"
@@ -41,13 +40,6 @@ QString Q(const std::string& utf8) {
 
 const char* const kProcessedFolderHint = "\nУкажите папку в пункте меню\"Сервис->Параметры\"";
 
-using toc::operator""_cp;
-constexpr std::string_view kTextField = "$18  Текст документа"_cp;
-
-// A document has the text field; everything before it (or the whole file) is its header.
-bool IsDocument(const toc::DocumentLines& document) {
-    return !document.header.empty() && document.header.back() == kTextField;
-}
 
 QString NotADocumentWarning(const toc::DocumentLines& document) {
     if (document.header.empty())
@@ -258,12 +250,12 @@ CTocvertView::OpenOutcome CTocvertView::Open(const std::string& path) {
     SetEditorPackedLines(std::move(result.lines));
     // A document is worth saving untouched only when the engine converted it: one it refused,
     // a file that is not a document and one whose end is hidden stay as they are until edited.
-    modified = converted && IsDocument(document) && !document.cutAtEndOfFileByte;
+    modified = converted && document.hasTextField() && !document.cutAtEndOfFileByte;
     UpdateTitle();
     EndBusy();
     // The list, the panel's rows and the window's layout of them leave copies freed behind.
     toc::ReturnFreeMemory();
-    if (!IsDocument(document))
+    if (!document.hasTextField())
         host_.ShowStatusMessage(NotADocumentWarning(document));
     if (document.cutAtEndOfFileByte)
         ui::ShowError(HiddenTextWarning(*document.cutAtEndOfFileByte), MessageIcon::Exclamation);
