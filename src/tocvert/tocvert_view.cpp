@@ -40,7 +40,6 @@ QString Q(const std::string& utf8) {
 
 const char* const kProcessedFolderHint = "\nУкажите папку в пункте меню\"Сервис->Параметры\"";
 
-
 QString NotADocumentWarning(const toc::DocumentLines& document) {
     if (document.header.empty())
         return QStringLiteral("Файл пуст: это не документ. Он будет сохранён только после правки.");
