@@ -1,5 +1,5 @@
 // open_memory_stages FILE: the memory of each stage of Tocvert's open without the window:
-// loading, and the conversion whose final rewrite packs the lines as the editor keeps them.
+// loading the body into the packed text the editor keeps, and the conversion there.
 // For each stage its peak (the resident set's high-water mark, reset before the stage) and
 // the resident set and the allocator's live bytes after it, in megabytes and as multiples of
 // the file. Shows which stage makes the open's peak; with --passes, also each pass's.
@@ -12,8 +12,8 @@
 #include "engine/toc_recognizer.h"
 #include "process_status.h"
 #include "store/document_lines.h"
-#include "text/packed_lines.h"
-#include "text/return_free_memory.h"
+#include "store/packed_lines.h"
+#include "store/return_free_memory.h"
 
 // jemalloc's control call, when the program is linked with it.
 extern "C" int mallctl(const char* name, void* oldp, std::size_t* oldlenp, void* newp,
@@ -94,29 +94,19 @@ int main(int argc, char** argv) {
     toc::CUpperCaseWordsDict upperWords;
     toc::DocumentKindDictionary kinds;
     toc::DocumentLines document(reporter, clock);
-    toc::Lines lines;
     toc::PackedLines packed;
     toc::ReturnFreeMemory();
     Stages stages{static_cast<double>(info.st_size) / 1e6, StatusMegabytes("VmRSS")};
     std::printf("file %.2f MB, before the open %.1f MB\n", stages.fileMegabytes, stages.base);
-    stages.Run("load", [&] {
-        document.Load(argv[1]);
-        lines = std::move(document.body);
-        document.body.clear();
-    });
-    // As Tocvert converts: the converted lines go from the engine's final rewrite straight
-    // into the packed text; a document that gets no blocks is packed afterwards.
-    toc::PackingSink sink;
+    // As Tocvert opens: the body is loaded straight into the packed text and converted there.
+    stages.Run("load", [&] { document.Load(argv[1], &packed); });
     stages.Run("convert", [&] {
         PassReporter passes;
         passes.base = stages.base;
         passes.shown = passesShown;
         toc::TocRecognizer recognizer(upperWords, kinds, toc::EngineVariant::Convert, &passes);
-        recognizer.sink = &sink;
-        recognizer.Run(lines);
-    });
-    stages.Run("pack", [&] {
-        packed = sink.Received() ? sink.Take() : toc::PackedLines(std::move(lines));
+        recognizer.Run(packed);
+        toc::ReturnFreeMemory();
     });
     std::printf("%zu lines\n", packed.size());
     return 0;

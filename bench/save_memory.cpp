@@ -10,7 +10,7 @@
 
 #include "process_status.h"
 #include "store/clock.h"
-#include "text/return_free_memory.h"
+#include "store/return_free_memory.h"
 #include "tocvert/main_frame.h"
 #include "tocvert/tocvert_app.h"
 #include "tocvert/tocvert_view.h"

@@ -9,11 +9,11 @@ namespace toc {
 namespace {
 
 // "Приложение N 3" becomes "Приложение 3".
-std::string WithoutNumberSign(const std::string& line) {
+std::string WithoutNumberSign(std::string_view line) {
     constexpr std::string_view kNumbered = "Приложение N "_cp;
     const std::string trimmed = TrimLeft(line);
     if (!trimmed.starts_with(kNumbered))
-        return line;
+        return std::string(line);
     return std::string("Приложение "_cp) + trimmed.substr(kNumbered.size());
 }
 
@@ -24,7 +24,7 @@ public:
     AnnexScanner(TocItems& items, bool& keepFirstItem)
         : items_(items), keepFirstItem_(keepFirstItem) {}
 
-    void Examine(const std::string& line, std::int32_t index) {
+    void Examine(std::string_view line, std::int32_t index) {
         if (state_ == State::AfterBlock && !BeginsWithMarker(line, Marker::Title) &&
             !IsBlankLine(line))
             Reset();  // and the line is examined again from the start
@@ -53,14 +53,14 @@ public:
 private:
     enum class State { Outside, InRightBlock, AfterBlock, InTitleBlock };
 
-    void InRightBlock(const std::string& line) {
+    void InRightBlock(std::string_view line) {
         const bool annex = Contains(line, "Приложение"_cp);
         const bool table = Contains(line, "Таблица"_cp);
         if (annex || table || Contains(line, "Утвержден"_cp)) {
             // The start of the line's paragraph; 1 when no blank line stands above it.
             position_ = lastBlank_ ? *lastBlank_ + 1 : 1;
             if (annex || table)
-                collected_.push_back(line + ".");
+                collected_.push_back(std::string(line) + ".");
             return;
         }
         if (!BeginsWithMarker(line, Marker::BlockEnd))
@@ -71,9 +71,9 @@ private:
             Reset();
     }
 
-    void InTitleBlock(const std::string& line) {
+    void InTitleBlock(std::string_view line) {
         if (!BeginsWithMarker(line, Marker::BlockEnd)) {
-            collected_.push_back(line);
+            collected_.emplace_back(line);
             return;
         }
         if (!collected_.empty())
@@ -100,7 +100,7 @@ private:
 
 }  // namespace
 
-void FindAnnexHeadings(const Lines& lines, TocItems& items, bool& keepFirstItem) {
+void FindAnnexHeadings(LinesView lines, TocItems& items, bool& keepFirstItem) {
     AnnexScanner scanner(items, keepFirstItem);
     // The last line never opens or closes a block here.
     for (std::size_t i = 0; i + 1 < lines.size(); ++i)

@@ -33,7 +33,7 @@ bool HoldsLawWord(std::string_view line, std::string_view word) {
 }
 
 // Laws, codes and similar acts name their kind in one of their first four lines.
-bool IsLawLike(const Lines& lines) {
+bool IsLawLike(LinesView lines) {
     const std::size_t count = std::min<std::size_t>(lines.size(), 4);
     for (std::size_t i = 0; i < count; ++i)
         for (std::string_view word : kLawWords)
@@ -67,13 +67,13 @@ private:
 // block, and the first text lines up to the first article heading.
 constexpr std::size_t kTitleLines = 40;
 
-bool IsLawLikeExtended(const Lines& lines, const EngineOptions& options) {
+bool IsLawLikeExtended(LinesView lines, const EngineOptions& options) {
     const LawWords words(options.lawWords);
     const std::size_t first = std::min<std::size_t>(lines.size(), 4);
     for (std::size_t i = 0; i < first; ++i)
         if (words.In(lines[i]))
             return true;
-    const auto titleBlock = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    const auto titleBlock = std::find_if(lines.begin(), lines.end(), [](std::string_view line) {
         return BeginsWithMarker(line, Marker::Title);
     });
     if (titleBlock != lines.end())
@@ -83,7 +83,7 @@ bool IsLawLikeExtended(const Lines& lines, const EngineOptions& options) {
                 return true;
     std::size_t seen = 0;
     for (std::size_t i = 0; i < lines.size() && seen < kTitleLines; ++i) {
-        const std::string& line = lines[i];
+        const std::string_view line = lines[i];
         if (IsBlankLine(line) || IsMarkerLine(line))
             continue;
         if (IsArticleHeading(line, true))
@@ -108,13 +108,13 @@ std::string NumberOnly(const std::string& line) {
 
 }  // namespace
 
-void FindArticles(const Lines& lines, TocItems& items, const EngineOptions& options) {
+void FindArticles(LinesView lines, TocItems& items, const EngineOptions& options) {
     const bool extended = options.extended;
     // The extended gate reads the first four lines with the eight words too.
     if (!(extended ? IsLawLikeExtended(lines, options) : IsLawLike(lines)))
         return;
     ScanHeadingsAfterGaps(
-        lines, [&](const std::string& line) { return IsArticleHeading(line, extended); },
+        lines, [&](std::string_view line) { return IsArticleHeading(line, extended); },
         [&](std::size_t i, std::size_t position) {
             CollectedHeading heading = CollectHeading(lines, i, extended);
             Lines& text = heading.text;

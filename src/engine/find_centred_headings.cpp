@@ -11,7 +11,7 @@ namespace {
 // in it.
 class TextAfterMarkers {
 public:
-    explicit TextAfterMarkers(const Lines& lines) : lines_(lines) {}
+    explicit TextAfterMarkers(LinesView lines) : lines_(lines) {}
 
     std::size_t After(std::size_t open) {
         std::size_t next = open + 1;
@@ -25,13 +25,13 @@ public:
     }
 
 private:
-    const Lines& lines_;
+    LinesView lines_;
     std::size_t from_ = 0, found_ = 0;
 };
 
 }  // namespace
 
-void FindCentredHeadings(const Lines& lines, TocItems& items) {
+void FindCentredHeadings(LinesView lines, TocItems& items) {
     NearDuplicateIndex known(items);
     TextAfterMarkers textAfter(lines);
     // A centred block holds a heading when its first line after the markers is numbered.

@@ -8,7 +8,7 @@ namespace toc {
 namespace {
 
 // The first line that opens a title block, or the first non-blank line after a blank one.
-std::int32_t TitlePosition(const Lines& lines) {
+std::int32_t TitlePosition(LinesView lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (BeginsWithMarker(lines[i], Marker::Title))
             return static_cast<std::int32_t>(i);
@@ -20,10 +20,8 @@ std::int32_t TitlePosition(const Lines& lines) {
 
 }  // namespace
 
-void FindKindTitle(const Lines& lines, const Lines& kindTitles, TocItems& items) {
-    const auto isOpen = [](const std::string& line) {
-        return BeginsWithMarker(line, Marker::Title);
-    };
+void FindKindTitle(LinesView lines, const Lines& kindTitles, TocItems& items) {
+    const auto isOpen = [](std::string_view line) { return BeginsWithMarker(line, Marker::Title); };
     const auto open = std::find_if(lines.begin(), lines.end(), isOpen);
     if (open == lines.end())
         return;

@@ -36,13 +36,13 @@ std::size_t ParagraphNumberStop(std::string_view line) {
 }  // namespace
 
 // The scan asks first whether a line opens with the sign, which few lines do.
-void FindParagraphs(const Lines& lines, TocItems& items) {
+void FindParagraphs(LinesView lines, TocItems& items) {
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
+        const std::string_view line = lines[i];
         if (line.empty() || (line.front() != ' ' && !IsParagraphSign(line.front())) ||
             ParagraphNumberStop(line) == std::string::npos)
             continue;
-        const std::string& previous = lines[i - 1];
+        const std::string_view previous = lines[i - 1];
         if (!IsBlankLine(previous) && !IsMarkerLine(previous))
             continue;
         const std::size_t position = HeadingPosition(lines, i);

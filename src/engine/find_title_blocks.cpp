@@ -16,7 +16,7 @@ TocItemKind FirstHeadingKind(const Lines& text) {
 
 }  // namespace
 
-void FindTitleBlocks(const Lines& lines, TocItems& items) {
+void FindTitleBlocks(LinesView lines, TocItems& items) {
     NearDuplicateIndex known(items);
     bool documentTitleSeen = false;
     ForEachFormattedBlock(

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "store/lines.h"
+#include "store/lines_view.h"
 #include "store/marker_line.h"
 
 namespace toc {
@@ -15,9 +16,9 @@ public:
     // Takes the next line of the block; true when it closes the block, whose text is then
     // ready. A line holding the closing marker anywhere is never text, but only one that begins
     // with it closes the block, and only once some text has been collected.
-    bool Add(const std::string& line) {
-        if (line.find(MarkerLine(Marker::BlockEnd)) == std::string::npos) {
-            lines_.push_back(line);
+    bool Add(std::string_view line) {
+        if (line.find(MarkerLine(Marker::BlockEnd)) == std::string_view::npos) {
+            lines_.emplace_back(line);
             return false;
         }
         return BeginsWithMarker(line, Marker::BlockEnd) && !lines_.empty();
@@ -33,7 +34,7 @@ private:
 // block to complete(text, position): opens(i) says whether line i opens a block outside
 // one, and the position is the index of the opening line.
 template <typename Opens, typename Complete>
-void ForEachFormattedBlock(const Lines& lines, Opens opens, Complete complete) {
+void ForEachFormattedBlock(LinesView lines, Opens opens, Complete complete) {
     FormattedBlockText block;
     bool inside = false;
     std::int32_t position = 0;

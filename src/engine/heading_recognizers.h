@@ -6,6 +6,7 @@
 #include "engine/engine_options.h"
 #include "engine/toc_item.h"
 #include "store/lines.h"
+#include "store/lines_view.h"
 
 namespace toc {
 
@@ -16,14 +17,14 @@ std::string NormalisedText(const TocItem& item);
 // in it.
 bool IsNewItem(const TocItems& items, const TocItem& candidate);
 
-void FindKindTitle(const Lines& lines, const Lines& kindTitles, TocItems& items);
-void FindAnnexHeadings(const Lines& lines, TocItems& items, bool& keepFirstItem);
-void FindTitleBlocks(const Lines& lines, TocItems& items);
-void FindCentredHeadings(const Lines& lines, TocItems& items);
+void FindKindTitle(LinesView lines, const Lines& kindTitles, TocItems& items);
+void FindAnnexHeadings(LinesView lines, TocItems& items, bool& keepFirstItem);
+void FindTitleBlocks(LinesView lines, TocItems& items);
+void FindCentredHeadings(LinesView lines, TocItems& items);
 // Extended options: inserted article numbers, and the law-like gate reading the title.
-void FindArticles(const Lines& lines, TocItems& items, const EngineOptions& options = {});
+void FindArticles(LinesView lines, TocItems& items, const EngineOptions& options = {});
 // Extended: paragraphs "§ 1. ..." written as plain text lines after a gap.
-void FindParagraphs(const Lines& lines, TocItems& items);
-void SplitMultiHeadingItems(const Lines& lines, TocItems& items);
+void FindParagraphs(LinesView lines, TocItems& items);
+void SplitMultiHeadingItems(LinesView lines, TocItems& items);
 
 }  // namespace toc

@@ -8,7 +8,7 @@
 namespace toc {
 namespace {
 
-bool EndsHeading(const std::string& line, bool extended) {
+bool EndsHeading(std::string_view line, bool extended) {
     constexpr char kG = "Г"_cp[0];
     return IsBlankLine(line) || line.starts_with("(в ред."_cp) ||
            (line.size() >= 3 && line[0] == '\x04' && line[1] == '\x04' && line[2] == kG) ||
@@ -17,15 +17,15 @@ bool EndsHeading(const std::string& line, bool extended) {
 
 }  // namespace
 
-CollectedHeading CollectHeading(const Lines& lines, std::size_t first, bool extended) {
+CollectedHeading CollectHeading(LinesView lines, std::size_t first, bool extended) {
     CollectedHeading heading{{}, first};
     for (; heading.end < lines.size() && !EndsHeading(lines[heading.end], extended); ++heading.end)
         if (!IsMarkerLine(lines[heading.end]))
-            heading.text.push_back(lines[heading.end]);
+            heading.text.emplace_back(lines[heading.end]);
     return heading;
 }
 
-std::size_t HeadingPosition(const Lines& lines, std::size_t i) {
+std::size_t HeadingPosition(LinesView lines, std::size_t i) {
     while (i > 0 && IsMarkerLine(lines[i - 1])) --i;
     return i;
 }

@@ -6,6 +6,7 @@
 #include "engine/heading_classifier.h"
 #include "engine/text.h"
 #include "store/lines.h"
+#include "store/lines_view.h"
 
 namespace toc {
 
@@ -16,7 +17,7 @@ struct CollectedHeading {
 
 // From line `first`: the text ends at a blank line, at "(в ред.", at a marker named with "Г",
 // or at the end of the lines; with the extended recognition also at any amendment note.
-CollectedHeading CollectHeading(const Lines& lines, std::size_t first, bool extended);
+CollectedHeading CollectHeading(LinesView lines, std::size_t first, bool extended);
 
 // The most lines a heading may take: the standard nine, twenty with the extended recognition
 // (modern articles run to 13 lines).
@@ -27,14 +28,14 @@ bool EndsSentence(const std::string& line);
 
 // The line an item of the heading at line i goes in front of: the first of the marker lines
 // right above the heading, which belong to it.
-std::size_t HeadingPosition(const Lines& lines, std::size_t i);
+std::size_t HeadingPosition(LinesView lines, std::size_t i);
 
 // Scans the lines from index 1 for headings that follow a gap (a blank or marker line) and
 // that isHeading(line) accepts; take(i, position) collects the heading at line i, whose item
 // goes in front of position (the first of the marker lines right above it), and returns the
 // line that ended it. The scan resumes after that line, which counts as a gap.
 template <typename IsHeading, typename Take>
-void ScanHeadingsAfterGaps(const Lines& lines, IsHeading isHeading, Take take) {
+void ScanHeadingsAfterGaps(LinesView lines, IsHeading isHeading, Take take) {
     bool afterGap = false;
     for (std::size_t i = 1; i < lines.size();) {
         const bool gap = IsBlankLine(lines[i]) || IsMarkerLine(lines[i]);

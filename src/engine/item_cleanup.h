@@ -5,6 +5,7 @@
 
 #include "engine/toc_item.h"
 #include "store/lines.h"
+#include "store/lines_view.h"
 
 namespace toc {
 
@@ -19,7 +20,7 @@ void MergeItemText(TocItems& items);
 // its end, only the one without stays.
 void DropEchoedHeadings(TocItems& items);
 void DropBlankText(TocItems& items);
-void PlaceAnnexItems(const Lines& lines, TocItems& items);
+void PlaceAnnexItems(LinesView lines, TocItems& items);
 void TrimAnnexNumber(TocItems& items);
 void DropDuplicateTitle(const Lines& kindTitles, TocItems& items);
 void SpaceNumberRanges(TocItems& items);

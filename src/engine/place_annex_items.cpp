@@ -16,13 +16,13 @@ namespace {
 constexpr std::int32_t kNone = -1;
 
 // A line of ordinary text as wide as a marker line.
-bool IsFullWidthText(const std::string& line) {
+bool IsFullWidthText(std::string_view line) {
     return line.size() == kMarkerLength && line.front() != '\x04';
 }
 
 // The forward look for the item's right-aligned block gives up at full-width text and at
 // anything wider.
-bool EndsForwardLook(const std::string& line) {
+bool EndsForwardLook(std::string_view line) {
     return line.size() > kMarkerLength || IsFullWidthText(line);
 }
 
@@ -32,7 +32,7 @@ bool EndsForwardLook(const std::string& line) {
 // eight, while the body lines are still held as strings).
 class AnnexPlacementIndex {
 public:
-    explicit AnnexPlacementIndex(const Lines& lines) : rightBlockAhead_(lines.size() + 1, 0) {
+    explicit AnnexPlacementIndex(LinesView lines) : rightBlockAhead_(lines.size() + 1, 0) {
         for (std::size_t i = lines.size(); i-- > 0;) {
             if (IsMarker(lines[i], Marker::Right))
                 rightBlockAhead_[i] = 1;
@@ -86,7 +86,7 @@ private:
     std::vector<Landing> landings_;      // ascending by from
 };
 
-void PlaceAnnexItem(const Lines& lines, const AnnexPlacementIndex& index, TocItem& item) {
+void PlaceAnnexItem(LinesView lines, const AnnexPlacementIndex& index, TocItem& item) {
     if (index.RightBlockAhead(item.line))
         return;
     const auto size = static_cast<std::int64_t>(lines.size());
@@ -94,7 +94,7 @@ void PlaceAnnexItem(const Lines& lines, const AnnexPlacementIndex& index, TocIte
          --i) {
         if (i >= size)
             continue;
-        const std::string& line = lines[i];
+        const std::string_view line = lines[i];
         if (IsFullWidthText(line) || IsFormatMarker(line))
             return;
         if (!IsMarker(line, Marker::BlockEnd))
@@ -107,7 +107,7 @@ void PlaceAnnexItem(const Lines& lines, const AnnexPlacementIndex& index, TocIte
 
 }  // namespace
 
-void PlaceAnnexItems(const Lines& lines, TocItems& items) {
+void PlaceAnnexItems(LinesView lines, TocItems& items) {
     std::optional<AnnexPlacementIndex> index;
     for (TocItem& item : items) {
         if (item.kind != KindAnnex)

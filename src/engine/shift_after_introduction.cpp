@@ -24,7 +24,7 @@ bool OpensIntroduction(const TocItem& item) {
 // such a line is laid-out running text, so the heading above it is not a short list entry.
 class FullWidthLines {
 public:
-    explicit FullWidthLines(const Lines& lines) : lines_(lines) {}
+    explicit FullWidthLines(LinesView lines) : lines_(lines) {}
 
     bool AnyIn(std::int32_t from, std::int32_t to) {
         if (prefix_.empty())
@@ -41,13 +41,13 @@ private:
     void Count() {
         prefix_.assign(lines_.size() + 1, 0);
         for (std::size_t i = 0; i < lines_.size(); ++i) {
-            const std::string& line = lines_[i];
+            const std::string_view line = lines_[i];
             const bool full = line.size() == kMarkerLength && line[0] != '\x04';
             prefix_[i + 1] = prefix_[i] + (full ? 1 : 0);
         }
     }
 
-    const Lines& lines_;
+    LinesView lines_;
     std::vector<std::size_t> prefix_;
 };
 
@@ -57,7 +57,7 @@ private:
 // an appendix heading move two levels down, up to the next kind-1 item. Unnumbered
 // entries (kind 9) stay; once such an entry is followed by a distant or full-width text,
 // the shift shrinks to one level.
-void ShiftAfterIntroduction(const Lines& lines, TocItems& items) {
+void ShiftAfterIntroduction(LinesView lines, TocItems& items) {
     FullWidthLines fullWidth(lines);
     std::size_t i = 0;
     while (i + 1 < items.size()) {

@@ -23,7 +23,7 @@ public:
             anyLongText_ = true;
     }
 
-    void Index(const Lines& lines) {
+    void Index(LinesView lines) {
         if (positions_.empty())
             return;
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -89,7 +89,7 @@ void SplitItem(const TocItem& item, TocItems& pieces, std::vector<PendingLookup>
 
 // Pieces never hold more than one heading, so one sweep over the items finds every item to
 // split, and the pieces go to the end of the list in the order their items stood.
-void SplitMultiHeadingItems(const Lines& lines, TocItems& items) {
+void SplitMultiHeadingItems(LinesView lines, TocItems& items) {
     TocItems pieces;
     std::vector<PendingLookup> pending;
     std::size_t kept = 0;

@@ -4,15 +4,18 @@
 
 #include "engine/toc_item.h"
 #include "store/lines.h"
+#include "store/lines_view.h"
 #include "store/marker_line.h"
+#include "store/packed_lines.h"
 
 namespace toc {
 
 // Some "ОГЛ" block of the lines begins (after any "КОН" lines) with a line starting "*".
-bool HasNewFormToc(const Lines& lines);
+bool HasNewFormToc(LinesView lines);
 
 // Every non-empty "ОГЛ".."КОН" block becomes an item and is erased from the lines.
 void ExtractTocBlocks(Lines& lines, TocItems& items);
+void ExtractTocBlocks(PackedLines& lines, TocItems& items);
 
 // Walks the lines as ExtractTocBlocks takes the old-form blocks out of them: keep(from, to)
 // for each stretch of lines that stays (outside the blocks, an unclosed block to the end,
@@ -20,7 +23,7 @@ void ExtractTocBlocks(Lines& lines, TocItems& items);
 // at the indices of its two marker lines. The callbacks may move the lines they are given
 // away: the walk never looks at them again.
 template <typename Keep, typename Block>
-void ForEachOldTocBlock(const Lines& lines, Keep keep, Block block) {
+void ForEachOldTocBlock(LinesView lines, Keep keep, Block block) {
     const std::size_t n = lines.size();
     std::size_t i = 0;
     while (i < n) {

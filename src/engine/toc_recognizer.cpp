@@ -18,7 +18,8 @@ EngineHost& NullHost() {
 }
 
 struct PassContext {
-    Lines& lines;
+    DocumentText text;
+    LinesView lines;  // the text as the reading passes see it, taken anew after the first pass
     TocRecognizer& recognizer;
     EngineHost& host;
 };
@@ -33,7 +34,11 @@ struct Pass {
 // The pipeline, in the order the passes must run. Only the first and the last change the
 // lines; every other pass reads them and works on the items.
 constexpr Pass kPasses[] = {
-    {"ExtractTocBlocks", [](PassContext& c) { ExtractTocBlocks(c.lines, c.recognizer.items); },
+    {"ExtractTocBlocks",
+     [](PassContext& c) {
+         std::visit([&](auto* lines) { ExtractTocBlocks(*lines, c.recognizer.items); }, c.text);
+         c.lines = ViewOf(c.text);
+     },
      false},
     {"CutArticleReferences", [](PassContext& c) { CutArticleReferences(c.recognizer.items); },
      false},
@@ -77,8 +82,8 @@ constexpr Pass kPasses[] = {
     {"WriteToc",
      [](PassContext& c) {
          TocRecognizer& r = c.recognizer;
-         WriteToc({c.lines, r.items, r.keepFirstItem, r.upperWords,
-                   r.variant == EngineVariant::Convert, &c.host, r.options.extended, r.sink});
+         WriteToc({c.text, r.items, r.keepFirstItem, r.upperWords,
+                   r.variant == EngineVariant::Convert, &c.host, r.options.extended});
      },
      true},
 };
@@ -97,17 +102,25 @@ TocRecognizer::TocRecognizer(const CUpperCaseWordsDict& upperWords,
       host_(host ? *host : NullHost()) {}
 
 void TocRecognizer::Run(Lines& lines) {
+    Recognize(DocumentText(&lines));
+}
+
+void TocRecognizer::Run(PackedLines& lines) {
+    Recognize(DocumentText(&lines));
+}
+
+void TocRecognizer::Recognize(DocumentText text) {
     host_.Pump();
-    if (lines.empty()) return;
+    if (ViewOf(text).empty()) return;
     items.clear();
-    if (HasNewFormToc(lines)) {
+    if (HasNewFormToc(ViewOf(text))) {
         if (variant == EngineVariant::Convert)
             host_.ShowError(
                 "Документ содержит оглавление формата Лексиум 9.0!\n"
                 "Конвертация документа невозможна.");
         return;
     }
-    PassContext context{lines, *this, host_};
+    PassContext context{text, ViewOf(text), *this, host_};
     bool first = true;
     for (const Pass& pass : kPasses) {
         if (variant == EngineVariant::Scan && !pass.inScan) continue;

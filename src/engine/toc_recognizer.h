@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/document_kind_dictionary.h"
+#include "engine/document_text.h"
 #include "engine/engine_host.h"
 #include "engine/engine_options.h"
-#include "engine/line_sink.h"
 #include "engine/toc_item.h"
 #include "engine/upper_case_words_dict.h"
 #include "store/lines.h"
@@ -38,16 +38,16 @@ public:
     // Converts the lines in place. Leaves them untouched when there are none or when the
     // document already has the new TOC form (after telling the host, in Convert).
     void Run(Lines& lines);
+    // The same on the editor's packed text.
+    void Run(PackedLines& lines);
 
     Lines kindTitles;
     bool keepFirstItem = false;
     EngineVariant variant;
     EngineOptions options;  // opt-in extensions; off by default
-    // When set, a converted document's lines go to it instead of back into the list, which
-    // is then left empty; a document left as it was stays in the list and nothing goes to it.
-    LineSink* sink = nullptr;
-
 private:
+    void Recognize(DocumentText text);
+
     EngineHost& host_;
 };
 

@@ -49,58 +49,26 @@ void WriteBack(Lines& lines, const TocItems& items) {
     lines = std::move(out);
 }
 
-// The same lines in the same order, each string freed as soon as the sink has its bytes.
-// The items' text is gathered into one buffer first: its strings lie scattered among the body
-// lines' (the passes made them where the old blocks' lines had been), and freed only as their
-// blocks come they would keep the memory of the body lines around them from going back.
-void WriteBack(Lines& lines, TocItems& items, LineSink& sink) {
-    const std::vector<TocItem*> placed = PlacedItems(items, lines.size());
+// The packed text gets the blocks in one sweep over where its lines stand: the body's bytes
+// stay where they are, and only the blocks' are added (each marker line kept once).
+void WriteBack(PackedLines& lines, const TocItems& items) {
+    const std::vector<const TocItem*> placed = PlacedItems(items, lines.size());
     const std::string& open = MarkerLine(Marker::TocOpen);
     const std::string& close = MarkerLine(Marker::TocClose);
-    std::size_t textLines = 0;
-    std::size_t textBytes = 0;
+    std::size_t addedLines = 2 * placed.size();
+    std::size_t addedBytes = open.size() + close.size();
     for (const TocItem* item : placed) {
-        textLines += item->text.size();
-        for (const std::string& line : item->text) textBytes += line.size();
+        addedLines += item->text.size();
+        for (const std::string& line : item->text) addedBytes += line.size();
     }
-    std::string text;
-    text.reserve(textBytes);
-    std::vector<std::size_t> lineEnds;  // where each item line ends in text, in order
-    lineEnds.reserve(textLines);
-    std::vector<std::size_t> lineCounts;  // each placed item's number of lines
-    lineCounts.reserve(placed.size());
-    for (TocItem* item : placed) {
-        for (const std::string& line : item->text) {
-            text += line;
-            lineEnds.push_back(text.size());
+    auto next = placed.begin();
+    lines.InsertBefore(addedLines, addedBytes, [&](std::size_t i, const auto& put) {
+        for (; next != placed.end() && static_cast<std::size_t>((*next)->line) == i; ++next) {
+            put(open);
+            for (const std::string& line : (*next)->text) put(line);
+            put(close);
         }
-        lineCounts.push_back(item->text.size());
-        Lines().swap(item->text);
-    }
-    std::size_t bodyBytes = 0;
-    for (const std::string& line : lines) bodyBytes += line.size();
-    const std::size_t bodyCount = lines.size();
-    sink.Expect(bodyCount + textLines + 2 * placed.size(),
-                bodyBytes + textBytes + placed.size() * (open.size() + close.size()));
-
-    std::size_t item = 0;
-    std::size_t textLine = 0;
-    std::size_t textStart = 0;
-    for (std::size_t i = 0; i <= bodyCount; ++i) {
-        for (; item < placed.size() && static_cast<std::size_t>(placed[item]->line) == i; ++item) {
-            sink.Put(open);
-            for (std::size_t k = 0; k < lineCounts[item]; ++k, ++textLine) {
-                sink.Put(std::string_view(text).substr(textStart, lineEnds[textLine] - textStart));
-                textStart = lineEnds[textLine];
-            }
-            sink.Put(close);
-        }
-        if (i < bodyCount) {
-            sink.Put(lines[i]);
-            std::string().swap(lines[i]);
-        }
-    }
-    Lines().swap(lines);
+    });
 }
 
 }  // namespace toc

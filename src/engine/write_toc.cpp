@@ -44,7 +44,7 @@ void WriteToc(WriteTocInput in) {
         AssignRankLevels(items);
     AssignLevels(items);
     pump();
-    ShiftAfterIntroduction(in.lines, items);
+    ShiftAfterIntroduction(ViewOf(in.text), items);
     pump();
     if (LaterItemAtTopLevel(items))
         in.keepFirstItem = true;
@@ -63,10 +63,7 @@ void WriteToc(WriteTocInput in) {
         });
         pump();
     }
-    if (in.sink)
-        WriteBack(in.lines, items, *in.sink);
-    else
-        WriteBack(in.lines, items);
+    std::visit([&](auto* lines) { WriteBack(*lines, items); }, in.text);
 }
 
 }  // namespace toc

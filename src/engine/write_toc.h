@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/document_text.h"
 #include "engine/engine_host.h"
-#include "engine/line_sink.h"
 #include "engine/toc_item.h"
 #include "engine/upper_case_words_dict.h"
 #include "store/lines.h"
@@ -12,7 +12,7 @@
 namespace toc {
 
 struct WriteTocInput {
-    Lines& lines;
+    DocumentText text;
     TocItems& items;
     bool& keepFirstItem;
     const CUpperCaseWordsDict& upperWords;
@@ -22,15 +22,12 @@ struct WriteTocInput {
     // an inserted number ("Статья 12.1.", "Глава 3.2.") not taken for the full stop that ends
     // it, by the layout nor by the case conversion.
     bool extended = false;
-    // When set, the rewritten lines go to it in order, and lines is left empty; when the
-    // document gets no blocks, nothing goes to it and lines stay as they are.
-    LineSink* sink = nullptr;
 };
 
 void WriteToc(WriteTocInput in);
 
 void AssignLevels(TocItems& items);
-void ShiftAfterIntroduction(const Lines& lines, TocItems& items);
+void ShiftAfterIntroduction(LinesView lines, TocItems& items);
 // Drops a leading title (kind 0 or 1) unless keepFirstItem; returns nothing.
 void DropLeadingTitle(TocItems& items, bool keepFirstItem);
 void FormNumberHeadings(TocItem& item);
@@ -42,8 +39,6 @@ void CapitaliseKeyword(TocItem& item);
 void AdjustCase(TocItems& items, const CUpperCaseWordsDict& upperWords);
 // Inserts one "ОГЛ" .. "КОН" block per item in front of its line, in one sweep.
 void WriteBack(Lines& lines, const TocItems& items);
-// The same lines handed to sink one at a time, the strings of lines and of the items' text
-// given up on the way; lines is left empty.
-void WriteBack(Lines& lines, TocItems& items, LineSink& sink);
+void WriteBack(PackedLines& lines, const TocItems& items);
 
 }  // namespace toc

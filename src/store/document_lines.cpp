@@ -1,6 +1,7 @@
 #include "store/document_lines.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -125,7 +126,7 @@ std::size_t CountLineFeeds(int fd, std::string& scratch) {
 // the "$18" line, the body a piece's whole lines in one sweep; each line becomes one string
 // of its own, in a list reserved to the number of lines. What an end-of-file byte hides is
 // only looked at, not kept.
-bool DocumentLines::Load(const std::string& filePath) {
+bool DocumentLines::Load(const std::string& filePath, PackedLines* packedBody) {
     Clear();
     path = filePath;
     changeDateUpdated = false;
@@ -135,8 +136,19 @@ bool DocumentLines::Load(const std::string& filePath) {
     if (fd < 0)
         return false;
     std::string piece;
-    body.reserve(CountLineFeeds(fd, piece) + 1);
+    const std::size_t lineCount = CountLineFeeds(fd, piece) + 1;
     piece.clear();
+    // The packed body gets room for the whole file and a quarter more, for the TOC blocks that
+    // a conversion puts in; room never written costs address space only.
+    PackingSink packing;
+    if (packedBody) {
+        struct stat info {};
+        const std::size_t fileSize =
+            ::fstat(fd, &info) == 0 ? static_cast<std::size_t>(info.st_size) : 0;
+        packing.Expect(lineCount, fileSize, fileSize / 4);
+    } else {
+        body.reserve(lineCount);
+    }
 
     bool inHeader = true;
     TocBlockFilter filter;
@@ -163,7 +175,10 @@ bool DocumentLines::Load(const std::string& filePath) {
         TranslateBytes(piece.data() + pos, piece.data() + end, FileToMemory(LinePart::Body));
         while (pos < end) {
             const std::string_view line = NextTextModeLine(text, pos);
-            body.emplace_back(line);
+            if (packedBody)
+                packing.Put(line);
+            else
+                body.emplace_back(line);
             whole.Add(line);
             if (filter.Keeps(line))
                 withoutToc.Add(line);
@@ -208,6 +223,8 @@ bool DocumentLines::Load(const std::string& filePath) {
         cutAtEndOfFileByte = endOfFileByte;
     // A broken read keeps only its whole lines.
     takeLines(piece.size(), complete);
+    if (packedBody)
+        *packedBody = packing.Take();
     if (!complete)
         return false;
     textWithoutToc = withoutToc;

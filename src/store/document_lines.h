@@ -11,6 +11,7 @@
 #include "store/clock.h"
 #include "store/error_reporter.h"
 #include "store/lines.h"
+#include "store/packed_lines.h"
 #include "store/text_fingerprint.h"
 
 namespace toc {
@@ -57,8 +58,10 @@ public:
         : reporter_(&reporter), clock_(&clock) {}
 
     // Replaces the whole document with the file at path. Returns false when the file cannot
-    // be opened or read; the document then keeps the path and the lines read so far.
-    bool Load(const std::string& path);
+    // be opened or read; the document then keeps the path and the lines read so far. With
+    // packedBody, the body lines go there instead of into body (the editor's form, which
+    // holds a large document in little more than its size).
+    bool Load(const std::string& path, PackedLines* packedBody = nullptr);
 
     // Writes the document to path, after an optional backup of the previous file and the
     // date update. The previous file stays intact unless the write succeeds (a file rewritten

@@ -15,9 +15,9 @@
 #include <string_view>
 
 #include "store/document_lines.h"
+#include "store/line_replacement.h"
 #include "store/lines.h"
-#include "text/line_replacement.h"
-#include "text/packed_lines.h"
+#include "store/packed_lines.h"
 
 namespace toc {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "store/lines.h"
-#include "text/packed_lines.h"
+#include "store/packed_lines.h"
 
 namespace toc {
 

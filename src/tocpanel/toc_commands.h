@@ -7,10 +7,10 @@
 #include "engine/engine_host.h"
 #include "engine/engine_options.h"
 #include "engine/upper_case_words_dict.h"
+#include "store/line_replacement.h"
 #include "store/lines.h"
+#include "store/packed_lines.h"
 #include "tocpanel/content_filter.h"
-#include "text/line_replacement.h"
-#include "text/packed_lines.h"
 #include "tocpanel/toc_panel_entry.h"
 
 namespace toc {

@@ -1,9 +1,9 @@
 #include "tocpanel/toc_panel_actions.h"
 
-#include "tocpanel/filter_dlg.h"
+#include "store/return_free_memory.h"
 #include "text/line_buffer.h"
+#include "tocpanel/filter_dlg.h"
 #include "tocpanel/multi_list_box.h"
-#include "text/return_free_memory.h"
 #include "tocpanel/toc_commands.h"
 #include "tocpanel/toc_panel_widget.h"
 

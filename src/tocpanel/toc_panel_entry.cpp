@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "store/marker_line.h"
+#include "store/packed_lines.h"
 #include "tocpanel/content_filter.h"
-#include "text/packed_lines.h"
 
 namespace toc {
 

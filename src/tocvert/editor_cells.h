@@ -4,7 +4,7 @@
 #include <QString>
 #include <string_view>
 
-#include "text/packed_lines.h"
+#include "store/packed_lines.h"
 
 class QPainter;
 

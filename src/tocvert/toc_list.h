@@ -3,8 +3,8 @@
 // text cut into lines.
 #include <string_view>
 
+#include "store/line_replacement.h"
 #include "store/lines.h"
-#include "text/line_replacement.h"
 #include "tocpanel/toc_panel_entry.h"
 
 namespace tocvert {

@@ -1,7 +1,7 @@
 #include "tocvert/tocvert_doc.h"
 
 #include "engine/toc_recognizer.h"
-#include "text/return_free_memory.h"
+#include "store/return_free_memory.h"
 #include "uicommon/prompter.h"
 #include "uicommon/pump_messages.h"
 
@@ -26,22 +26,17 @@ public:
 }  // namespace
 
 bool CTocvertDoc::RunTocConversion(toc::Lines& lines) {
-    return Convert(lines, nullptr);
+    return Convert(lines);
 }
 
-CTocvertDoc::Converted CTocvertDoc::ConvertForEditor(toc::Lines lines) {
-    toc::PackingSink sink;
-    const bool converted = Convert(lines, &sink);
-    // A document that got no blocks is still in the list.
-    if (!sink.Received())
-        return {toc::PackedLines(std::move(lines)), converted};
-    return {sink.Take(), converted};
+bool CTocvertDoc::ConvertForEditor(toc::PackedLines& lines) {
+    return Convert(lines);
 }
 
-bool CTocvertDoc::Convert(toc::Lines& lines, toc::LineSink* sink) {
+template <typename Text>
+bool CTocvertDoc::Convert(Text& lines) {
     WindowHost host;
     toc::TocRecognizer recognizer(upperWords, kinds, toc::EngineVariant::Convert, &host, engine);
-    recognizer.sink = sink;
     recognizer.Run(lines);
     return !host.refused;
 }

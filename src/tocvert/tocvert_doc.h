@@ -7,7 +7,7 @@
 #include "engine/engine_options.h"
 #include "engine/upper_case_words_dict.h"
 #include "store/lines.h"
-#include "text/packed_lines.h"
+#include "store/packed_lines.h"
 #include "tocpanel/content_filter.h"
 #include "tocvert/toc_list.h"
 
@@ -22,14 +22,9 @@ public:
     // (returns false). Window events are handled between the engine's passes.
     bool RunTocConversion(toc::Lines& lines);
 
-    // The same conversion, its result packed as the editor keeps it: the converted lines go
-    // from the engine's final rewrite straight into the packed text, so that the document is
-    // never held as two lists of lines at once.
-    struct Converted {
-        toc::PackedLines lines;
-        bool converted = false;  // false: refused, and packed as it was
-    };
-    Converted ConvertForEditor(toc::Lines lines);
+    // The same conversion on the text packed as the editor keeps it, the way the open loads
+    // it: the document is never held as a list of strings.
+    bool ConvertForEditor(toc::PackedLines& lines);
 
     // Which levels the TOC panel lists; for the run of the program only.
     toc::CContentFilter filter;
@@ -42,8 +37,8 @@ public:
     toc::EngineOptions engine;
 
 private:
-    // The conversion; with a sink, the final rewrite hands the converted lines to it.
-    bool Convert(toc::Lines& lines, toc::LineSink* sink);
+    template <typename Text>
+    bool Convert(Text& lines);
 };
 
 }  // namespace tocvert

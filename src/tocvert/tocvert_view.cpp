@@ -14,10 +14,9 @@
 #include "settings/settings_write_rule.h"
 #include "store/code_page.h"
 #include "store/file_ops.h"
-#include "text/return_free_memory.h"
+#include "store/return_free_memory.h"
 #include "tocpanel/toc_panel_actions.h"
 #include "tocvert/document_editor.h"
-#include "uicommon/engine_settings.h"
 #include "tocvert/find_dialog.h"
 #include "tocvert/options_dlg.h"
 #include "tocvert/text_printing.h"
@@ -25,6 +24,7 @@
 #include "tocvert/trash.h"
 #include "tocvert/window_texts.h"
 #include "uicommon/command_table.h"
+#include "uicommon/engine_settings.h"
 #include "uicommon/folder_chooser.h"
 #include "uicommon/progress_dialog.h"
 #include "uicommon/pump_messages.h"
@@ -234,7 +234,8 @@ CTocvertView::OpenOutcome CTocvertView::Open(const std::string& path) {
     ui::CommandTable::RefreshAll();
     ui::ProgressDialog progress(QStringLiteral("Конвертирование оглавлений"), window());
     SetEditorLines({});
-    if (!document.Load(path)) {
+    toc::PackedLines text;
+    if (!document.Load(path, &text)) {
         ui::ShowError(QStringLiteral("Ошибка открытия файла ") + Q(path));
         document.Clear();
         currentPath.clear();
@@ -244,9 +245,8 @@ CTocvertView::OpenOutcome CTocvertView::Open(const std::string& path) {
         return OpenOutcome::Refused;
     }
     // The text lives once, as the editor's lines; the save writes them from there.
-    CTocvertDoc::Converted result = doc_.ConvertForEditor(std::exchange(document.body, {}));
-    const bool converted = result.converted;
-    SetEditorPackedLines(std::move(result.lines));
+    const bool converted = doc_.ConvertForEditor(text);
+    SetEditorPackedLines(std::move(text));
     // A document is worth saving untouched only when the engine converted it: one it refused,
     // a file that is not a document and one whose end is hidden stay as they are until edited.
     modified = converted && document.hasTextField() && !document.cutAtEndOfFileByte;

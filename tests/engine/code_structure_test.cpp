@@ -43,7 +43,7 @@ std::vector<int> RankLevels(std::initializer_list<const char*> headings) {
     Lines lines(items.size());
     bool keepFirstItem = false;
     const CUpperCaseWordsDict words;
-    WriteToc({lines, items, keepFirstItem, words, false, nullptr, true});
+    WriteToc({&lines, items, keepFirstItem, words, false, nullptr, true});
     std::vector<int> levels;
     for (const TocItem& item : items) levels.push_back(item.level);
     return levels;

@@ -229,7 +229,7 @@ TEST(FindArticles, OnlyLawLikeDocuments) {
 
 TEST(FindArticles, TheSecondLineNeverStartsAnArticle) {
     TocItems items;
-    FindArticles({"", S("Статья 1. Цели"_cp), S("ЗАКОН"_cp)}, items);
+    FindArticles(Lines{"", S("Статья 1. Цели"_cp), S("ЗАКОН"_cp)}, items);
     EXPECT_TRUE(items.empty());
 }
 
@@ -255,7 +255,7 @@ TEST(SplitMultiHeadingItems, PiecesGoToTheEndAndFindTheirBodyLines) {
 
 TEST(SplitMultiHeadingItems, PieceWithoutItsLineInTheBodyKeepsTheItemLine) {
     TocItems items = {{KindChapter, 1, -1, {S("Глава 1"_cp), S("Глава 2"_cp), S("Глава 3"_cp)}}};
-    SplitMultiHeadingItems({S("Глава 2"_cp), "", S("Глава 3"_cp)}, items);
+    SplitMultiHeadingItems(Lines{S("Глава 2"_cp), "", S("Глава 3"_cp)}, items);
     const TocItems expected = {
         {KindChapter, 1, -1, {S("Глава 1"_cp)}},
         {KindChapter, 1, -1, {S("Глава 2"_cp)}},  // only before the item's line

@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/text.h"
+#include "engine/toc_recognizer.h"
 #include "modern_code_checker.h"
 #include "modern_code_generator.h"
 #include "store/code_page.h"
 #include "store/marker_line.h"
+#include "store/packed_lines.h"
 
 namespace toc::modern_code {
 
@@ -310,6 +312,20 @@ TEST_P(ModernCodeConversion, EveryHeadingAtItsLevelWithItsText) {
     const ModernCode code = GenerateModernCode(GetParam().options);
     const TocComparison comparison = CheckModernCode(code, Extended());
     EXPECT_TRUE(comparison.differences.empty()) << DescribeComparison(comparison);
+}
+
+// The editor's open converts its packed text in place: the same lines as the list's conversion.
+TEST_P(ModernCodeConversion, PackedTextGivesTheListsLines) {
+    const ModernCode code = GenerateModernCode(GetParam().options);
+    CUpperCaseWordsDict words;
+    DocumentKindDictionary kinds;
+    kinds.kinds = ModernCodeKinds();
+    Lines listed = code.body;
+    TocRecognizer(words, kinds, EngineVariant::Convert, nullptr, Extended()).Run(listed);
+    PackedLines packed(code.body);
+    TocRecognizer(words, kinds, EngineVariant::Convert, nullptr, Extended()).Run(packed);
+    ASSERT_EQ(packed.size(), listed.size());
+    for (std::size_t i = 0; i < listed.size(); ++i) ASSERT_EQ(packed[i], listed[i]) << "line " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, ModernCodeConversion, testing::ValuesIn(ModernCodeVariants()),

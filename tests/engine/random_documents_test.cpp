@@ -1,8 +1,9 @@
 // The engine on thousands of generated malformed documents: garbage lines, stray and broken
 // marker lines, unclosed blocks, empty items, very long lines and random bytes. It must not
-// crash or hang (run it in the sanitizer build too), and it must keep its two promises that
-// hold for any input: a refused document is left alone, and a converted document that got
-// its new-form blocks is refused the second time.
+// crash or hang (run it in the sanitizer build too), and it must keep its promises that hold
+// for any input: a refused document is left alone, a converted document that got its
+// new-form blocks is refused the second time, and the editor's packed text converts to the
+// same lines as a list.
 #include <random>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/upper_case_words_dict.h"
 #include "store/code_page.h"
 #include "store/marker_line.h"
+#include "store/packed_lines.h"
 
 namespace toc {
 namespace {
@@ -164,6 +166,16 @@ bool Convert(const Lines& lines, Lines& converted, TocItems* items,
     return host.refused;
 }
 
+// The same conversion of a packed copy, unpacked; true when the engine refused it.
+bool ConvertPacked(const Lines& lines, Lines& converted, const CUpperCaseWordsDict& words,
+                   const DocumentKindDictionary& kinds) {
+    RefusalHost host;
+    PackedLines packed(lines);
+    TocRecognizer(words, kinds, EngineVariant::Convert, &host).Run(packed);
+    converted = packed.Copy(0, packed.size());
+    return host.refused;
+}
+
 TEST(RandomDocumentsTest, EngineSurvivesMalformedDocuments) {
     CUpperCaseWordsDict words;
     DocumentKindDictionary kinds;
@@ -180,7 +192,11 @@ TEST(RandomDocumentsTest, EngineSurvivesMalformedDocuments) {
 
         Lines converted;
         TocItems items;
-        if (Convert(original, converted, &items, words, kinds)) {
+        const bool refused = Convert(original, converted, &items, words, kinds);
+        Lines packed;
+        ASSERT_EQ(ConvertPacked(original, packed, words, kinds), refused);
+        ASSERT_EQ(packed, converted) << "the packed text converted otherwise";
+        if (refused) {
             ASSERT_EQ(converted, original) << "a refused document was changed";
             continue;
         }

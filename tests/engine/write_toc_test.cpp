@@ -143,7 +143,7 @@ TEST(WriteToc, LeadingTitleGoesUnlessAnotherItemIsAtTheTop) {
             items.push_back(Item(c.kinds[i], static_cast<int>(2 * i)));
         bool keep = c.keepFirstItem;
         const CUpperCaseWordsDict dict;
-        WriteToc({lines, items, keep, dict, false});
+        WriteToc({&lines, items, keep, dict, false});
         const auto label = ::testing::PrintToString(c.kinds);
         EXPECT_EQ(Levels(items), c.expectedLevels) << label;
         EXPECT_EQ(keep, c.expectedKeep) << label;
@@ -165,7 +165,7 @@ TEST(WriteToc, WritesOneBlockInFrontOfEveryHeading) {
     }
     bool keep = false;
     const CUpperCaseWordsDict dict;
-    WriteToc({lines, items, keep, dict});
+    WriteToc({&lines, items, keep, dict});
     const char* stars[] = {"*", "**", "***", "***", "**", "*"};
     ASSERT_EQ(lines.size(), 6u * 5);
     for (std::size_t i = 0; i < 6; ++i) {
@@ -183,7 +183,7 @@ TEST(WriteToc, LaysOutAndAdjustsCaseUnlessScanning) {
         TocItems items = {Item(KindSection, 0, body[0]), Item(KindChapter, 2, body[2])};
         bool keep = false;
         const CUpperCaseWordsDict dict;
-        WriteToc({lines, items, keep, dict, layOut});
+        WriteToc({&lines, items, keep, dict, layOut});
         return lines;
     };
     const Lines converted = L({Open(), "*", "Раздел I. ОБЩИЕ"_cp, Close(), body[0], body[1], Open(),

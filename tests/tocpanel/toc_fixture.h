@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "store/code_page.h"
+#include "store/line_replacement.h"
 #include "store/marker_line.h"
 #include "tocpanel/content_filter.h"
-#include "text/line_replacement.h"
 #include "tocpanel/toc_panel_entry.h"
 
 namespace toc::testing {

@@ -1,7 +1,8 @@
-// The open and the save without a copy of the text: the open's conversion, whose final
-// rewrite hands the lines straight to the editor's packed text, gives the lines the conversion
-// into a list gives (the samples, a refused document, the rewrite's corner cases); the save,
-// which reads the editor's lines where they stand, writes what their copy would give.
+// The open and the save without a copy of the text: the open, which loads the body straight
+// into the editor's packed text and converts it there, gives the lines the load and the
+// conversion into a list give (the samples, a refused document, the rewrite's corner cases);
+// the save, which reads the editor's lines where they stand, writes what their copy would
+// give.
 #include <QtTest>
 
 #include <QDir>
@@ -9,7 +10,7 @@
 #include "engine/write_toc.h"
 #include "store/document_lines.h"
 #include "store/marker_line.h"
-#include "text/packed_lines.h"
+#include "store/packed_lines.h"
 #include "tocvert/tocvert_doc.h"
 #include "tocvert/tocvert_fixture.h"
 #include "tocvert/tocvert_view.h"
@@ -41,7 +42,7 @@ class OpenAndSaveTest : public QObject {
 private slots:
     // Blocks in list order where items share a line, one after the last line, none for a
     // line outside the text, an item without text.
-    void RewriteIntoSinkGivesTheListsLines() {
+    void RewriteOfPackedTextGivesTheListsLines() {
         const toc::Lines body = {"a", "", "a much longer line than the small-string limit"};
         const toc::TocItems items = {Item(-1, {"bad"}),      Item(1, {"x", "x2"}),
                                      Item(1, {"y"}),         Item(3, {"z"}),
@@ -49,13 +50,9 @@ private slots:
                                      Item(2, {std::string(300, 'w')})};
         toc::Lines expected = body;
         toc::WriteBack(expected, items);
-        toc::Lines lines = body;
-        toc::TocItems given = items;
-        toc::PackingSink sink;
-        toc::WriteBack(lines, given, sink);
-        QVERIFY(sink.Received());
-        QVERIFY(lines.empty());
-        QCOMPARE(Unpacked(sink.Take()), expected);
+        toc::PackedLines packed(body);
+        toc::WriteBack(packed, items);
+        QCOMPARE(Unpacked(packed), expected);
     }
 
     void ConvertForEditor_data() {
@@ -72,17 +69,22 @@ private slots:
         QuietReporter reporter;
         const toc::FixedClock clock(std::chrono::year{2026} / 1 / 1);
         toc::DocumentLines document(reporter, clock);
-        if (!name.isEmpty())
-            QVERIFY(document.Load(QDir(TOC_SAMPLES_DIR).filePath(name).toStdString()));
+        toc::PackedLines packed;
+        if (!name.isEmpty()) {
+            const std::string path = QDir(TOC_SAMPLES_DIR).filePath(name).toStdString();
+            QVERIFY(document.Load(path, &packed));
+            QVERIFY(document.body.empty());
+            QVERIFY(document.Load(path));
+            QCOMPARE(Unpacked(packed), document.body);
+        }
         ui::ScriptedPrompter prompter;  // the refusal's message box
         ui::SetPrompter(&prompter);
         CTocvertDoc doc;
         toc::Lines listed = document.body;
         const bool converted = doc.RunTocConversion(listed);
-        const CTocvertDoc::Converted packed = doc.ConvertForEditor(document.body);
+        QCOMPARE(doc.ConvertForEditor(packed), converted);
         ui::SetPrompter(nullptr);
-        QCOMPARE(packed.converted, converted);
-        QCOMPARE(Unpacked(packed.lines), listed);
+        QCOMPARE(Unpacked(packed), listed);
     }
 
     // Carriage returns at line ends and an empty last line, as typing and pasting leave them.

@@ -1,4 +1,4 @@
-#include "text/packed_lines.h"
+#include "store/packed_lines.h"
 
 #include <algorithm>
 #include <limits>
@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "store/marker_line.h"
-#include "text/return_free_memory.h"
+#include "store/return_free_memory.h"
 
 namespace toc {
 namespace {
@@ -33,17 +33,19 @@ PackedLines::PackedLines(Lines lines) {
     *this = sink.Take();
 }
 
-void PackingSink::Expect(std::size_t lineCount, std::size_t byteCount) {
-    // What the lines' makers (the file's reading, the converter) freed goes back first.
+void PackingSink::Expect(std::size_t lineCount, std::size_t byteCount, std::size_t spareBytes) {
+    // What the lines' makers freed goes back first.
     ReturnFreeMemory();
-    received_ = true;
-    packed_.MakeRoom(byteCount);
+    // Spare room only well within what the spans can count: a text near that gets none.
+    constexpr std::size_t kSpareUpTo = std::numeric_limits<std::uint32_t>::max() / 8 * 7;
+    if (byteCount + spareBytes > kSpareUpTo)
+        spareBytes = 0;
+    packed_.MakeRoom(byteCount + spareBytes);
     packed_.spans_.reserve(lineCount);
 }
 
 void PackingSink::Put(std::string_view line) {
     constexpr std::size_t kReturnEvery = 1024 * 1024;
-    received_ = true;
     packed_.MakeRoom(line.size());
     packed_.spans_.push_back(packed_.Append(line));
     // The string of the line before is freed by now.
@@ -57,7 +59,6 @@ void PackingSink::Put(std::string_view line) {
 PackedLines PackingSink::Take() {
     ReturnFreeMemory();
     taken_ = 0;
-    received_ = false;
     return std::exchange(packed_, PackedLines());
 }
 
@@ -65,13 +66,6 @@ std::size_t PackedLines::WidestLine() const {
     std::size_t widest = 0;
     for (const Span& span : spans_) widest = std::max<std::size_t>(widest, span.size);
     return widest;
-}
-
-Lines PackedLines::Copy(std::size_t first, std::size_t count) const {
-    Lines out;
-    out.reserve(count);
-    for (std::size_t i = first; i < first + count; ++i) out.emplace_back((*this)[i]);
-    return out;
 }
 
 LineReplacements PackedLines::Apply(LineReplacements replacements, bool keepOld) {
@@ -100,7 +94,9 @@ LineReplacements PackedLines::Apply(LineReplacements replacements, bool keepOld)
     std::vector<Span> out;
     out.reserve(lineCount);
     std::size_t from = 0;
-    const auto at = [this](std::size_t i) { return spans_.begin() + static_cast<std::ptrdiff_t>(i); };
+    const auto at = [this](std::size_t i) {
+        return spans_.begin() + static_cast<std::ptrdiff_t>(i);
+    };
     for (const LineReplacement& r : replacements) {
         const auto first = static_cast<std::size_t>(r.first);
         out.insert(out.end(), at(from), at(first));

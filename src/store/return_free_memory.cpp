@@ -1,4 +1,4 @@
-#include "text/return_free_memory.h"
+#include "store/return_free_memory.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "text/line_replacement.h"
+#include "store/line_replacement.h"
 
 #include <algorithm>
 
