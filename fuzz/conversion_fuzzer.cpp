@@ -1,6 +1,6 @@
-// A document through the converter, as Tocvert runs it (the engine on the loaded body, then
-// the save) and as tocbatch convert runs it (judged, written through the editor's round
-// trip). Both judge alike. Once the conversion has written its blocks, converting the result
+// A document through the converter, as Tocvert runs it (the body loaded into the packed text
+// and converted there, then the save; the same lines as a list's conversion) and as tocbatch
+// convert runs it (judged, written through the editor's round trip). Both judge alike. Once the conversion has written its blocks, converting the result
 // again changes nothing: it is refused as the new form. A conversion that wrote none may
 // still have taken old blocks out, and then a second run can find what the items of those
 // blocks hid as their near duplicates: that is the converter's rule, not checked here.
@@ -15,6 +15,7 @@
 #include "store/cp1251_literal.h"
 #include "store/document_lines.h"
 #include "store/marker_line.h"
+#include "store/packed_lines.h"
 
 namespace {
 
@@ -53,18 +54,30 @@ bool HasNewFormBlock(const toc::Lines& lines) {
     return false;
 }
 
-// Tocvert: the engine on the body as loaded; the save writes what it gives.
+// The engine on the lines; whether it refused them.
+template <typename Text>
+bool Refused(Text& lines) {
+    RefusalHost host;
+    toc::TocRecognizer(Dictionaries().upperWords, Dictionaries().kinds,
+                       toc::EngineVariant::Convert, &host)
+        .Run(lines);
+    return host.refused;
+}
+
+// Tocvert: the engine on the body loaded as the editor's packed text; the save writes what
+// it gives.
 Converted ConvertAsTocvert(const std::string& path) {
     toc::NullReporter reporter;
     toc::DocumentLines document(reporter, FixedDate());
+    toc::PackedLines packed;
+    TOC_FUZZ_CHECK(document.Load(path, &packed));
+    const bool packedRefused = Refused(packed);
     TOC_FUZZ_CHECK(document.Load(path));
-    RefusalHost host;
-    toc::TocRecognizer recognizer(Dictionaries().upperWords, Dictionaries().kinds,
-                                  toc::EngineVariant::Convert, &host);
     toc::Lines lines = document.body;
-    recognizer.Run(lines);
     Converted result;
-    result.refused = host.refused;
+    result.refused = Refused(lines);
+    TOC_FUZZ_CHECK(packedRefused == result.refused);
+    TOC_FUZZ_CHECK(packed.Copy(0, packed.size()) == lines);
     if (result.refused)
         TOC_FUZZ_CHECK(lines == document.body);
     result.changed = lines != document.body;
