@@ -104,8 +104,7 @@ int main(int argc, char** argv) {
         PassReporter passes;
         passes.base = stages.base;
         passes.shown = passesShown;
-        toc::TocRecognizer recognizer(upperWords, kinds, toc::EngineVariant::Convert, &passes);
-        recognizer.Run(packed);
+        toc::TocRecognizer(upperWords, kinds, toc::EngineVariant::Convert, &passes).Run(packed);
         toc::ReturnFreeMemory();
     });
     std::printf("%zu lines\n", packed.size());

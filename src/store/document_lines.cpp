@@ -138,14 +138,16 @@ bool DocumentLines::Load(const std::string& filePath, PackedLines* packedBody) {
     std::string piece;
     const std::size_t lineCount = CountLineFeeds(fd, piece) + 1;
     piece.clear();
-    // The packed body gets room for the whole file and a quarter more, for the TOC blocks that
-    // a conversion puts in; room never written costs address space only.
+    // The packed body gets room for the file twice: the TOC blocks that a conversion puts in
+    // go there without a second copy of the text (a code of short repealed articles gets
+    // nearly as many bytes of blocks as of text); room never written costs address space
+    // only.
     PackingSink packing;
     if (packedBody) {
         struct stat info {};
         const std::size_t fileSize =
             ::fstat(fd, &info) == 0 ? static_cast<std::size_t>(info.st_size) : 0;
-        packing.Expect(lineCount, fileSize, fileSize / 4);
+        packing.Expect(lineCount, fileSize, fileSize);
     } else {
         body.reserve(lineCount);
     }
