@@ -14,19 +14,13 @@
 #include "engine/write_toc.h"
 #include "store/code_page.h"
 #include "store/marker_line.h"
+#include "test_text.h"
 
 namespace toc {
 namespace {
 
-std::string C(const char* utf8) {
-    return Utf8ToCp1251(utf8);
-}
-
-EngineOptions Extended() {
-    EngineOptions options;
-    options.extended = true;
-    return options;
-}
+using test::C;
+using test::Extended;
 
 const std::string kTitle = MarkerLine(Marker::Title);
 const std::string kEnd = MarkerLine(Marker::BlockEnd);

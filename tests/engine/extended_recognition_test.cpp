@@ -13,25 +13,14 @@
 #include "engine/toc_recognizer.h"
 #include "store/code_page.h"
 #include "store/marker_line.h"
+#include "test_text.h"
 
 namespace toc {
 namespace {
 
-std::string C(const char* utf8) {
-    return Utf8ToCp1251(utf8);
-}
-
-Lines CLines(std::initializer_list<const char*> utf8) {
-    Lines lines;
-    for (const char* line : utf8) lines.push_back(C(line));
-    return lines;
-}
-
-EngineOptions Extended() {
-    EngineOptions options;
-    options.extended = true;
-    return options;
-}
+using test::C;
+using test::CLines;
+using test::Extended;
 
 const std::string kTitle = MarkerLine(Marker::Title);
 const std::string kRight = MarkerLine(Marker::Right);

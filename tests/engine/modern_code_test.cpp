@@ -16,6 +16,7 @@
 #include "store/code_page.h"
 #include "store/marker_line.h"
 #include "store/packed_lines.h"
+#include "test_text.h"
 
 namespace toc::modern_code {
 
@@ -25,15 +26,8 @@ void PrintTo(const CodeVariant& variant, std::ostream* out) {
 
 namespace {
 
-std::string C(const char* utf8) {
-    return Utf8ToCp1251(utf8);
-}
-
-EngineOptions Extended() {
-    EngineOptions options;
-    options.extended = true;
-    return options;
-}
+using toc::test::C;
+using toc::test::Extended;
 
 CodeVariant Variant(const std::string& name, int articles = 600) {
     for (const CodeVariant& variant : ModernCodeVariants(articles))

@@ -15,9 +15,12 @@
 #include "outline/outline.h"
 #include "store/code_page.h"
 #include "store/marker_line.h"
+#include "test_text.h"
 
 namespace toc {
 namespace {
+
+using toc::test::Extended;
 
 struct GeneratedCode {
     Lines lines;
@@ -112,12 +115,6 @@ private:
 
     GeneratedCode code_;
 };
-
-EngineOptions Extended() {
-    EngineOptions options;
-    options.extended = true;
-    return options;
-}
 
 std::vector<std::string> Texts(const Outline& outline) {
     std::vector<std::string> texts;

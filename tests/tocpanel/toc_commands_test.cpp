@@ -4,11 +4,14 @@
 #include "engine/upper_case_words_dict.h"
 #include "store/code_page.h"
 #include "store/marker_line.h"
+#include "test_text.h"
 #include "toc_fixture.h"
 #include "tocpanel/toc_commands.h"
 
 namespace toc {
 namespace {
+
+using toc::test::Extended;
 
 using testing::ListOf;
 using testing::MakeDocument;
@@ -100,12 +103,6 @@ TEST(ShiftLevels, HiddenLevelsAreNeitherShiftedNorRewritten) {
     const TocList shown = RebuildTocList(lines, filter);
     const TocCommandResult result = ShiftLevels({PackedLines(lines), shown, {0}, filter}, true, kWords);
     EXPECT_EQ(StarsOf(ApplyReplacements(lines, result.replacements)), (std::vector<int>{2, 2, 4}));
-}
-
-EngineOptions Extended() {
-    EngineOptions options;
-    options.extended = true;
-    return options;
 }
 
 // A law whose first article has an inserted number and a title that wraps, converted; with a

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "store/code_page.h"
+#include "test_text.h"
 #include "tocvert/document_editor.h"
 #include "tocvert/editor_cells.h"
 #include "tocvert/find_dialog.h"
@@ -23,11 +24,7 @@ using toc::TextPosition;
 
 namespace {
 
-toc::Lines Cp1251(std::initializer_list<const char*> utf8) {
-    toc::Lines lines;
-    for (const char* line : utf8) lines.push_back(toc::Utf8ToCp1251(line));
-    return lines;
-}
+using toc::test::CLines;
 
 // Where the middle of a character cell is on the viewport.
 QPoint CellPoint(const DocumentEditor& view, int row, int column) {
@@ -60,7 +57,7 @@ private slots:
 
     void TypingAndEditingKeysAreOneUndoStepEach() {
         DocumentEditor& v = *view_;
-        v.SetLines(Cp1251({"строка", "вторая"}));
+        v.SetLines(CLines({"строка", "вторая"}));
         QSignalSpy changed(&v, &DocumentEditor::textChanged);
         QTest::keyClick(&v, Qt::Key_End);
         QTest::keyClicks(&v, "ab");
@@ -69,13 +66,13 @@ private slots:
         QTest::keyClick(&v, Qt::Key_Backspace);
         QTest::keyClick(&v, Qt::Key_Down);
         QTest::keyClick(&v, Qt::Key_Delete);
-        QCOMPARE(v.Lines(), Cp1251({"строкаab", "", "торая"}));
+        QCOMPARE(v.Lines(), CLines({"строкаab", "", "торая"}));
         QCOMPARE(v.UndoSteps(), std::size_t{6});
         QCOMPARE(changed.count(), 6);
         QTest::keyClick(&v, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(v.Lines(), Cp1251({"строкаab", "", "вторая"}));
+        QCOMPARE(v.Lines(), CLines({"строкаab", "", "вторая"}));
         QTest::keyClick(&v, Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(v.Lines(), Cp1251({"строкаab", "", "торая"}));
+        QCOMPARE(v.Lines(), CLines({"строкаab", "", "торая"}));
     }
 
     void CharactersOutsideTheCodePageAreReplaced() {
@@ -83,11 +80,11 @@ private slots:
         v.SetLines({});
         QSignalSpy replaced(&v, &DocumentEditor::replacementsMade);
         Type(&v, QStringLiteral("„Да“—…"));
-        QCOMPARE(v.Lines(), Cp1251({"\"Да\"-..."}));
+        QCOMPARE(v.Lines(), CLines({"\"Да\"-..."}));
         QCOMPARE(replaced.count(), 4);
         QGuiApplication::clipboard()->setText(QStringLiteral("«а»\r\nб\rв"));
         v.paste();
-        QCOMPARE(v.Lines(), Cp1251({"\"Да\"-...\"а\"", "б", "в"}));
+        QCOMPARE(v.Lines(), CLines({"\"Да\"-...\"а\"", "б", "в"}));
         QCOMPARE(replaced.last().at(0).toInt(), 2);
         // Dropped text goes in where it is dropped (a drop comes after its drag entered).
         QMimeData dropped;
@@ -96,13 +93,13 @@ private slots:
         QApplication::sendEvent(v.viewport(), &enter);
         QDropEvent drop(CellPoint(v, 1, 1), Qt::CopyAction, &dropped, Qt::LeftButton, {});
         QApplication::sendEvent(v.viewport(), &drop);
-        QCOMPARE(v.Lines(), Cp1251({"\"Да\"-...\"а\"", "б-x", "в"}));
+        QCOMPARE(v.Lines(), CLines({"\"Да\"-...\"а\"", "б-x", "в"}));
         QCOMPARE(replaced.last().at(0).toInt(), 1);
     }
 
     void CaretAndSelectionByKeysKeepTheColumnAcrossShortLines() {
         DocumentEditor& v = *view_;
-        v.SetLines(Cp1251({"длинная строка", "ко", "ещё одна строка"}));
+        v.SetLines(CLines({"длинная строка", "ко", "ещё одна строка"}));
         QTest::keyClick(&v, Qt::Key_Right, Qt::ControlModifier);
         QCOMPARE(v.Buffer().Caret(), (TextPosition{0, 8}));
         QTest::keyClick(&v, Qt::Key_Down);
@@ -117,7 +114,7 @@ private slots:
         QTest::keyClick(&v, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\nещё одна строка"));
         QTest::keyClick(&v, Qt::Key_X, Qt::ControlModifier);
-        QCOMPARE(v.Lines(), Cp1251({"длинная строка", "ко"}));
+        QCOMPARE(v.Lines(), CLines({"длинная строка", "ко"}));
         QTest::keyClick(&v, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(v.SelectedText(), QStringLiteral("длинная строка\nко"));
     }
@@ -157,14 +154,14 @@ private slots:
 
     void InputMethodsCommitText() {
         DocumentEditor& v = *view_;
-        v.SetLines(Cp1251({"ab"}));
+        v.SetLines(CLines({"ab"}));
         v.MoveCaret({0, 1});
         QInputMethodEvent preedit(QStringLiteral("п"), {});
         QApplication::sendEvent(&v, &preedit);
         QInputMethodEvent commit;
         commit.setCommitString(QStringLiteral("привет"));
         QApplication::sendEvent(&v, &commit);
-        QCOMPARE(v.Lines(), Cp1251({"aприветb"}));
+        QCOMPARE(v.Lines(), CLines({"aприветb"}));
         QCOMPARE(v.inputMethodQuery(Qt::ImCursorPosition).toInt(), 7);
         QCOMPARE(v.inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("aприветb"));
     }
@@ -172,7 +169,7 @@ private slots:
     // Assistive technology reads the text and follows and moves the caret.
     void AccessibleTextAndCaret() {
         DocumentEditor& v = *view_;
-        v.SetLines(Cp1251({"первая", "вторая"}));
+        v.SetLines(CLines({"первая", "вторая"}));
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&v);
         QVERIFY(accessible);
         QCOMPARE(accessible->role(), QAccessible::EditableText);
@@ -214,7 +211,7 @@ private slots:
     // Find goes forward and backward, with or without case; Replace All is one undo step.
     void FindAndReplace() {
         DocumentEditor& v = *view_;
-        v.SetLines(Cp1251({"Статья 1", "статья 2?", "Глава"}));
+        v.SetLines(CLines({"Статья 1", "статья 2?", "Глава"}));
         ui::ScriptedPrompter prompter;
         ui::SetPrompter(&prompter);
         FindDialog find(&v, nullptr);
@@ -233,7 +230,7 @@ private slots:
         find.matchCase->setChecked(false);
         find.replaceEdit->setText(QStringLiteral("Пункт"));
         QCOMPARE(find.ReplaceAll(), 2);
-        QCOMPARE(v.Lines(), Cp1251({"Пункт 1", "Пункт 2?", "Глава"}));
+        QCOMPARE(v.Lines(), CLines({"Пункт 1", "Пункт 2?", "Глава"}));
         QCOMPARE(v.UndoSteps(), std::size_t{1});
         ui::SetPrompter(nullptr);
     }

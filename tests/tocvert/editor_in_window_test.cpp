@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "store/code_page.h"
+#include "test_text.h"
 #include "tocpanel/multi_list_box.h"
 #include "tocpanel/toc_panel_widget.h"
 #include "tocvert/find_dialog.h"
@@ -24,11 +25,7 @@ using toc::TextPosition;
 
 namespace {
 
-toc::Lines Cp1251(std::initializer_list<const char*> utf8) {
-    toc::Lines lines;
-    for (const char* line : utf8) lines.push_back(toc::Utf8ToCp1251(line));
-    return lines;
-}
+using toc::test::CLines;
 
 // Where the middle of a character cell is on the editor's viewport.
 QPoint CellPoint(const DocumentEditor& editor, int row, int column) {
@@ -177,7 +174,7 @@ private slots:
         f.Start();
         CTocvertView& v = f.View();
         DocumentEditor* editor = v.Editor();
-        v.SetEditorLines(Cp1251({"первая строка", "вторая строка", "третья"}));
+        v.SetEditorLines(CLines({"первая строка", "вторая строка", "третья"}));
         QWidget* viewport = editor->viewport();
         QTest::mouseDClick(viewport, Qt::LeftButton, {}, CellPoint(*editor, 1, 2));
         QCOMPARE(editor->SelectedText(), QString("вторая"));
@@ -215,7 +212,7 @@ private slots:
         CMainFrame& frame = f.Start();
         CTocvertView& v = f.View();
         DocumentEditor* editor = v.Editor();
-        v.SetEditorLines(Cp1251({"один", "два"}));
+        v.SetEditorLines(CLines({"один", "два"}));
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(editor);
         QCOMPARE(accessible->text(QAccessible::Name), QString("Текст документа"));
         QCOMPARE(accessible->role(), QAccessible::EditableText);
